@@ -1,0 +1,74 @@
+// The funfair that the mini-games are set in: its backdrops, its awning and the bars along the top of the window.
+import {
+  bunting, circle, cloud, faded, flower, gradient, group, icon, ink, line, mix, outline, palette, path,
+  picture, polar, polka, rect, roundRect, softPolygon, sparkle, star, stroke, times, white,
+} from '../../art/index.mjs';
+import { common } from '../game_art.mjs';
+
+const { cream, green, lilac, mint, peach, pink, sky, wood, yellow } = palette;
+
+const stripe = 64;
+
+/** Striped cloth from the top down to `bottom`, where it ends in scallops `depth` deep. */
+const awning = (bottom, depth, hue = pink) => times(640 / stripe, (i) =>
+  path(`M${i * stripe} 0h${stripe}V${bottom}a${stripe / 2} ${depth} 0 0 1 ${-stripe} 0Z`, i % 2 ? cream.pale : hue.base));
+
+function ferrisWheel(x, y, r) {
+  const hues = [pink, yellow, mint, lilac];
+  return [
+    stroke(`M${x - r * 0.5} ${y + r * 1.5}L${x} ${y}L${x + r * 0.5} ${y + r * 1.5}`, lilac.light, 14),
+    circle(x, y, r, 'none', outline(white, 9)), circle(x, y, r * 0.6, 'none', outline(white, 5)),
+    times(8, (i) => {
+      const [carX, carY] = polar(x, y, r, i * 45 + 20);
+      return [line(x, y, carX, carY, white, 5), path(`M${carX - 22} ${carY}h44a22 28 0 0 1-44 0Z`, hues[i % 4].light)];
+    }),
+    circle(x, y, 16, yellow.light),
+  ];
+}
+
+const tent = (x, y, scale, hue) => group({ x, y, scale },
+  rect(-90, -90, 180, 90, cream.pale), times(3, (i) => rect(-90 + i * 72, -90, 36, 90, hue.light)),
+  path('M-30 0Q-8-30 0-70Q8-30 30 0Z', hue.base),
+  line(0, -170, 0, -205, wood.light, 5), softPolygon([[2, -204], [32, -194], [2, -184]], 2, yellow.base),
+  path('M-108-84Q-40-110 0-176Q40-110 108-84Z', hue.light, outline(hue.light, 8)),
+  path('M-38-80Q-12-115 0-176Q12-115 38-80Z', cream.pale));
+
+const fairground = (skyHue) => [
+  gradient([skyHue.light, skyHue.pale, cream.light], (fill) => rect(0, 0, 640, 860, fill)),
+  [[120, 190, 90], [520, 290, 76], [250, 440, 60]].map(([x, y, r]) => cloud(x, y, r, white, { opacity: 0.8 })),
+  ferrisWheel(440, 630, 130),
+  path('M0 800Q160 750 330 805T640 790V960H0Z', mix(green.light, green.pale, 0.45)),
+  tent(190, 850, 1, pink),
+  path('M0 870Q200 830 380 868T640 850V960H0Z', green.light),
+  [[130, 915], [250, 935], [370, 908], [490, 930]].map(([x, y], i) => flower(x, y, 13, i % 2 ? pink.pale : white)),
+];
+
+/** The inside of a booth, quiet enough for any game to be played on. */
+const boothWall = [
+  rect(0, 0, 640, 960, sky.pale),
+  times(8, (i) => rect(i * 80 + 20, 0, 40, 960, mix(sky.pale, sky.light, 0.35))),
+  polka(640, 960, 160, (x, y, i) => (i % 2 ? star(x, y + 40, 13, white) : sparkle(x, y + 40, 11))),
+  faded(0.7, bunting(-10, 320, 215, { sag: 22, count: 6, size: 32 }), bunting(320, 650, 215, { sag: 22, count: 6, size: 32 })),
+  rect(0, 880, 640, 80, wood.light), rect(0, 868, 640, 16, cream.pale), rect(0, 884, 640, 6, wood.base, { opacity: 0.4 }),
+  times(6, (i) => line(70 + i * 100, 892, 45 + i * 110, 960, wood.base, 3, { opacity: 0.35 })),
+];
+
+const studs = (y, colour) => times(20, (i) => circle(16 + i * 32, y, 3, colour));
+
+export default [
+  picture(common('bg.png'), 640, 960, fairground(sky)),
+  picture(common('tsbg.png'), 640, 960, fairground(lilac)),
+  picture(common('gamebg.png'), 640, 960, boothWall),
+
+  // The hub's and the instructions' top bar.
+  picture(common('bar1.png'), 640, 108, faded(0.14, group({ y: 5 }, awning(84, 18, { base: ink }))), awning(84, 18)),
+
+  // The in-game bar, from the top down: awning, hem, and the board that carries clock, score and pause button.
+  picture(common('ui_ad.png'), 640, 100, awning(100, 1), gradient([[pink.deep, 0.18], [pink.deep, 0]], (fill) => rect(0, 0, 640, 100, fill))),
+  picture(common('ui_add.png'), 640, 42, rect(0, 0, 640, 42, pink.deep), awning(10, 26)),
+  picture(common('gamebar1.png'), 640, 108,
+    rect(0, 70, 640, 10, ink, { opacity: 0.1 }), rect(0, 0, 640, 75, yellow.shade),
+    rect(0, 10, 640, 61, cream.light), studs(5, yellow.pale)),
+  picture(common('targetbar.png'), 220, 60, roundRect(0, 0, 220, 60, 30, peach.base), roundRect(5, 5, 210, 50, 25, cream.light),
+    icon('bullseye', 34, 30, 42)),
+];
