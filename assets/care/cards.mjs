@@ -1,0 +1,75 @@
+// The small pictures that explain a task: its icon, and the banner that shows its gesture.
+import {
+  circle, clip, ellipse, group, ink, mirrored, outline, palette, path, picture, roundRect, softPolygon, stroke, white,
+} from '../art/index.mjs';
+
+const { brown, cream, peach, pink, red } = palette;
+
+/** A task's picture in the book, the tally and the coin dialog. `drawing` fills about -36 to 36 around 0, 0. */
+export const taskIcon = (name, hue, ...drawing) => picture(name, 96, 96,
+  circle(48, 48, 45, hue.light), circle(48, 48, 41, hue.pale), group({ x: 48, y: 48 }, drawing));
+
+/**
+ * Shown at the top right while a tool is held. `drawing` is about 0, 0 and is cut off at ±76 across and ±68 down.
+ * The empty rows on top keep the card clear of the Skip button.
+ */
+export const hintBanner = (name, hue, ...drawing) => picture(name, 180, 200,
+  roundRect(2, 39, 174, 158, 36, ink, { opacity: 0.16 }),
+  roundRect(2, 34, 174, 158, 36, white),
+  roundRect(7, 39, 164, 148, 31, hue.base),
+  roundRect(13, 45, 152, 136, 25, cream.pale),
+  clip(roundRect(13, 45, 152, 136, 25, white), group({ x: 89, y: 113 }, drawing)));
+
+/** A small pointing hand with its fingertip on x, y. */
+export function hand(x, y, rotate = -25) {
+  const shape = 'M-6 6A6 6 0 0 1 6 6V20Q12 17 15 22Q21 20 23 26Q30 25 30 32V42Q30 56 16 56H6Q-2 56-7 49L-17 35'
+    + 'Q-20 29-15 27Q-11 26-6 33Z';
+  return group({ x, y, rotate, scale: 0.85 }, path(shape, white, outline(peach.deep, 3)));
+}
+
+function arrowHead([x, y], [fromX, fromY]) {
+  const rotate = (Math.atan2(y - fromY, x - fromX) * 180) / Math.PI;
+  return group({ x, y, rotate }, softPolygon([[-5, -7], [6, 0], [-5, 7]], 2.5, red.base));
+}
+
+/** A dotted arrow between two [x, y] points, bent towards a third. */
+export const dragGesture = (from, bend, to) =>
+  [stroke(`M${from}Q${bend} ${to}`, red.base, 5.5, { strokeDasharray: '1 9' }), arrowHead(to, bend)];
+
+/** A two-headed arrow: to and fro. */
+export const rubGesture = (x, y, reach = 22) => [
+  stroke(`M${x - reach} ${y}H${x + reach}`, red.base, 5),
+  [-reach, reach].map((side) => arrowHead([x + side, y], [x, y])),
+];
+
+/** A hand that presses on x, y. */
+export const tapGesture = (x, y) => [
+  circle(x, y, 11, 'none', outline(red.base, 4)),
+  circle(x, y, 20, 'none', { ...outline(red.base, 3), opacity: 0.5 }),
+  hand(x, y),
+];
+
+const eyesOpen = mirrored(0, ellipse(-19, 4, 5, 6.5, ink), circle(-20.5, 1.5, 2, white));
+const eyesShut = mirrored(0, stroke('M-26 4Q-19 11-12 4', ink, 3.5));
+
+const faces = {
+  happy: [eyesOpen, stroke('M-8 22Q0 30 8 22', red.deep, 3.5)],
+  asleep: [eyesShut, stroke('M-5 24Q0 28 5 24', red.deep, 3.5)],
+  open: [eyesOpen, ellipse(0, 26, 7, 8, red.deep)],
+  sad: [eyesOpen, stroke('M-8 28Q0 20 8 28', red.deep, 3.5)],
+};
+
+/** The banners' baby, a head of radius `r`. `mood` is happy, asleep, open (its mouth, at 0.52 r down) or sad. */
+export const babyHead = (x, y, r, mood = 'happy') => group({ x, y, scale: r / 50 },
+  mirrored(0, circle(-49, 8, 10, peach.base)),
+  ellipse(0, 0, 50, 47, peach.light),
+  stroke('M-4-45C-8-30 10-26 11-36C11-42 3-42 3-37', brown.base, 4.5),
+  mirrored(0, ellipse(-31, 19, 9, 6, pink.base, { opacity: 0.6 })),
+  faces[mood]);
+
+/** The whole baby about its tummy, 130 high at scale 1: the head at -38, the chest at -2, the diaper at 26. */
+export const babyFigure = (x, y, scale = 1, mood = 'happy') => group({ x, y, scale },
+  mirrored(0, stroke('M-16-8L-36 10', peach.light, 14), stroke('M-11 32L-19 56', peach.light, 17)),
+  ellipse(0, 8, 23, 27, peach.light),
+  path('M-23 17Q0 23 23 17Q23 33 7 40H-7Q-23 33-23 17Z', white, outline(palette.sky.light, 2.5)),
+  babyHead(0, -38, 28, mood));
