@@ -1,8 +1,8 @@
 // What shows the player the next move, and what bars it.
-import { circle, group, outline, palette, path, picture, softPolygon, stroke, white } from '../art/index.mjs';
+import { circle, group, outline, palette, path, picture, stroke, white } from '../art/index.mjs';
 import { fatArrow, padlock } from './props.mjs';
 
-const { green, orange, peach, pink, sky } = palette;
+const { green, peach, pink, sky } = palette;
 
 /** A hand whose fingertip is at 0, 0, pointing up. */
 function pointingHand() {
@@ -17,28 +17,16 @@ function pointingHand() {
   ];
 }
 
-/** A curved arrow over the top of a container, the way it is to be tipped. */
-function pourArrow() {
-  const arc = 'M206 74A120 120 0 0 0 62 56';
-  const head = [[30, 82], [46, 32], [82, 76]];
-  return [stroke(arc, white, 30), softPolygon(head, 10, white), stroke(arc, orange.base, 19), softPolygon(head, 4, orange.base)];
-}
-
 export function tick(size) {
   const mark = 'M-34 2L-11 27L35-29';
   return group({ x: size / 2, y: size / 2, scale: size / 100 }, stroke(mark, white, 29), stroke(mark, green.shade, 18));
 }
-
-const shakeArrow = (name, rotate) => picture(name, 64, 72, group({ x: 32, y: 36, rotate, scale: 0.7 }, fatArrow(orange)));
 
 export default [
   picture('ui_shouzhi.png', 110, 120, circle(11, 20, 11, white, { opacity: 0.6 }),
     group({ x: 8, y: 17, rotate: -38, scale: 0.86 }, pointingHand())),
   picture('ui_jt 2.png', 100, 100, group({ x: 40, y: 60, rotate: 225, scale: 1.05 }, fatArrow(pink))),
   picture('ui_jt.png', 60, 66, group({ x: 30, y: 33, scale: 0.65 }, fatArrow(green))),
-  shakeArrow('qmvt_gj_jt_1.png', 0),
-  shakeArrow('qmvt_gj_jt_2.png', 180),
-  picture('qmvt_gj_zsjt.png', 240, 300, pourArrow()),
   picture('suo.png', 60, 68, group({ x: 30, y: 34, scale: 0.6 }, padlock())),
   picture('duigou.png', 64, 64, tick(64)),
 ];

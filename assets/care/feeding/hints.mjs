@@ -1,6 +1,6 @@
 // The feeding room's task icons, hint banners and shake hint.
 import { caption, circle, drop, group, ink, palette, picture, roundRect, stroke, white } from '../../art/index.mjs';
-import { boldArrow, keyCap, phone } from '../../kit/ui/motion_hints.mjs';
+import { boldArrow, keyCap, phone } from '../../kit/motion_hints.mjs';
 import { babyHead, dragGesture, hand, hintBanner, rubGesture, taskIcon } from '../cards.mjs';
 import { tissue } from '../tissues.mjs';
 import { milk, wholeBottle } from './bottle.mjs';

@@ -1,5 +1,5 @@
 // A kitchen timer for the knob switch: its dial, its knob, and the mark that shows how far to turn.
-import { circle, palette, picture, polar, roundRect, softPolygon, times, white } from '../../art/index.mjs';
+import { circle, palette, picture, polar, roundRect, softPolygon, times, white } from '../art/index.mjs';
 
 const { cream, mint, red } = palette;
 

@@ -1,7 +1,7 @@
 // Hints for what is worked by shaking or tilting the device, and for the keys that stand in for it on a desktop.
 import {
   circle, group, heart, outline, palette, picture, roundRect, softPolygon, stroke, symbol, text, white,
-} from '../../art/index.mjs';
+} from '../art/index.mjs';
 
 const { grey, night, orange, pink, sky } = palette;
 
