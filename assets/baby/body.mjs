@@ -62,18 +62,22 @@ export const arms = (skin, pose = armPoses.rest) => outside(headSilhouette + bot
 
 export const diaperColours = { base: white, shade: '#e2edf8', edge: '#b4cbe4', band: palette.sky.light, tape: palette.yellow };
 
-export function diaper() {
-  const { band, tape, edge } = diaperColours;
+export function diaperFront(colours = diaperColours) {
+  const { band, edge } = colours;
   const pants = shape(`M-108 508Q0 534 108 508Q117 536 115 566C82 572 54 604 46 642Q0 660-46 642
     C-54 604-82 572-115 566Q-117 536-108 508z`);
   const pattern = [stroke('M-116 516Q0 546 116 516', band, 26), bothSides(stroke('M118 566C82 572 54 604 46 646', band, 16))];
   return join(
-    modelled(pants, diaperColours, { depth: 14, pattern }),
-    bothSides(
-      group({ x: 86, y: 541, rotate: -10 }, modelled(limb([-15, 0, 9], [15, 0, 9]), tape, { depth: 3 })),
-      stroke('M84 566l5 8M66 582l7 7M52 602l8 5', edge, 2.2)),
+    modelled(pants, colours, { depth: 14, pattern }),
+    bothSides(stroke('M84 566l5 8M66 582l7 7M52 602l8 5', edge, 2.2)),
     heart(0, 570, 17, palette.pink.base));
 }
+
+/** The tape on the right of the picture, stuck down unless it is placed elsewhere. */
+export const diaperTape = (place = { x: 86, y: 541, rotate: -10 }) =>
+  group(place, modelled(limb([-15, 0, 9], [15, 0, 9]), diaperColours.tape, { depth: 3 }));
+
+export const diaper = () => join(diaperFront(), bothSides(diaperTape()));
 
 /** The soft shadow that the baby casts on whatever she lies on. */
 export function shadow(pose = armPoses.rest) {

@@ -1,10 +1,10 @@
 // The clinic's task icons and hint banners.
-import { group, palette, stroke } from '../../art/index.mjs';
-import { babyFigure, babyHead, dragGesture, hand, hintBanner, tapGesture, taskIcon } from '../cards.mjs';
+import { group, palette } from '../../art/index.mjs';
+import { babyFigure, babyHead, dragGesture, hintBanner, tapGesture, taskIcon } from '../cards.mjs';
 import { heartRecorder, stethoscope, thermometer } from './instruments.mjs';
 import { cloth, dropper, foldedCloth, injectionMark, medicineBottle, plaster, plasters, syringe } from './remedies.mjs';
 
-const { mint, peach } = palette;
+const { mint } = palette;
 
 /** The tray's drawings, each moved to lie about 0, 0 and shrunk to 100 on its longer side. */
 const centred = (drawing, width, height) =>
@@ -29,12 +29,6 @@ const bringTo = (target, tool, scale = 0.6) => [
   dragGesture([-44, 10], [-36, 46], target),
 ];
 
-const sadFace = babyHead(26, 18, 44, 'sad');
-const armWithMark = [
-  stroke('M90-30L-6 8', peach.light, 50), stroke('M-6 8L-26 0M-8 12L-32 14M-4 18L-26 28', peach.light, 15),
-  group({ x: 30, y: -6, scale: 0.8 }, injectionMark),
-];
-
 export default [
   toolIcon('ui_tsbic_23.png', tools.stethoscope, 0.62),
   toolIcon('ui_tsbic_19.png', tools.heartRecorder, 0.64),
@@ -51,11 +45,11 @@ export default [
   hintBanner('help/diguan.png', mint,
     babyHead(26, 6, 44, 'open'), group({ x: -50, y: 18, scale: 0.42 }, dropper), dragGesture([-48, 30], [-24, 56], [10, 36])),
   hintBanner('tsb_yl_5.png', mint,
-    sadFace, group({ x: -36, y: -42, scale: 0.55 }, cloth(116, 66)), dragGesture([4, -48], [34, -50], [32, -12])),
+    babyHead(26, 18, 44, 'sad'), group({ x: -36, y: -42, scale: 0.55 }, cloth(116, 66)),
+    dragGesture([4, -48], [34, -50], [32, -12])),
   hintBanner('tsb_yl_6.png', mint,
-    babyFigure(36, 4, 1.1, 'sad'), group({ x: -28, y: 26, scale: 0.85 }, tools.syringe), hand(-62, 20, 140),
+    babyFigure(36, 4, 1.1, 'sad'), group({ x: -28, y: 26, scale: 0.85 }, tools.syringe),
     dragGesture([-42, -8], [-30, -36], [-2, -14])),
   hintBanner('tsb_yl_7.png', mint,
-    group({ y: -22 }, armWithMark), group({ x: -30, y: 42, scale: 0.7 }, plaster()),
-    dragGesture([12, 42], [40, 34], [32, -10])),
+    bringTo([-8, 28], group({ rotate: -35 }, plaster())), group({ x: 0, y: 13, scale: 0.6 }, injectionMark)),
 ];

@@ -96,7 +96,8 @@ export default [
   dropperPart('yl_tool_tsy_1.png', syrup),
   picture('yl_tool_tsy_5.png', 24, 32, drop(12, 16, 15, orange.base), circle(8, 20, 3, orange.pale)),
   picture('yl_xzl_mg.png', 124, 120, foldedCloth),
-  picture('yl_tool_mj.png', 260, 96, group({ x: 143, y: 44 }, cloth(226, 84))),
+  // Off centre, so that it lies square on the forehead.
+  picture('yl_tool_mj.png', 260, 136, group({ x: 143, y: 88 }, cloth(226, 84))),
   picture('yl_xzl_zg.png', 64, 170, syringe),
   syringeLayer('yl_tool_ym_3.png', syringeLayers.barrel),
   syringeLayer('yl_tool_ym_2.png', syringeLayers.plunger),

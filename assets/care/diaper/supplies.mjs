@@ -41,8 +41,8 @@ const binFront = [
   mirrored(68, ellipse(30, 181, 23, 9, green.deep), ellipse(22, 100, 9, 6, pink.light)),
 ];
 
-/** Fills 136 × 190; `contents` sticks out of its mouth. */
-export const bin = (contents = []) => [binBack, contents, binFront];
+/** Fills 136 × 190. */
+export const bin = [binBack, binFront];
 
 const tubBody = roundRect(8, 66, 134, 102, 30, white);
 
