@@ -1,6 +1,8 @@
 // Turns drawings and samples into the file format that an entry's name asks for.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import fs from 'node:fs/promises';
+import os from 'node:os';
 import path from 'node:path';
 import { Worker } from 'node:worker_threads';
 import { markup } from '../art/svg.mjs';
@@ -56,11 +58,23 @@ function waveFile(samples, rate) {
   return file;
 }
 
+/** Only in a real file can LAME go back and note its delay and padding, which a loop without a gap needs. */
+async function mp3File(wave) {
+  const folder = await fs.mkdtemp(path.join(os.tmpdir(), 'nursery-sound-'));
+  const file = path.join(folder, 'sound.mp3');
+  try {
+    await pipeThrough('lame', ['--quiet', '-b', '128', '-', file], wave);
+    return await fs.readFile(file);
+  } finally {
+    await fs.rm(folder, { recursive: true });
+  }
+}
+
 export async function encodeSound({ module, name, rate }) {
   const worker = new Worker(new URL('sound_worker.mjs', import.meta.url), { workerData: { module, name } });
   const [samples] = await once(worker, 'message');
   if (!samples.some((sample) => sample !== 0)) throw new Error('is silent');
   if (!samples.every((sample) => Math.abs(sample) <= 1)) throw new Error('has samples outside -1 to 1');
   const wave = waveFile(samples, rate);
-  return name.endsWith('.mp3') ? pipeThrough('lame', ['--quiet', '-b', '128', '-', '-'], wave) : wave;
+  return name.endsWith('.mp3') ? mp3File(wave) : wave;
 }
