@@ -5,23 +5,24 @@ import {
 } from '../../art/index.mjs';
 import { brightEye, smile } from '../countryside.mjs';
 
-const { blue, grey, night, orange, pink, red, sky, yellow } = palette;
+const { grey, night, orange, pink, red, yellow } = palette;
 
 /** Flies to the right and fits 116 × 92. `wing` is in degrees above level. */
 export function bird(x, y, scale = 1, { wing = 35, dazed = false } = {}) {
-  const body = ellipse(4, 5, 40, 36, blue.base);
+  const body = ellipse(4, 5, 40, 36, yellow.base);
   const feather = (rotate, at, length, fill) => group({ ...at, rotate }, ellipse(-length, 0, length, 7, fill));
   return group({ x, y, scale },
-    [32, 8, -16].map((tilt) => feather(tilt, { x: -26, y: 6 }, 15, blue.shade)),
-    [55, 90].map((tilt) => feather(tilt, { x: 12, y: -24 }, 10, blue.shade)),
+    [32, 8, -16].map((tilt) => feather(tilt, { x: -26, y: 6 }, 15, orange.shade)),
+    [55, 90].map((tilt) => feather(tilt, { x: 12, y: -24 }, 10, red.base)),
     stroke('M-4 38l-7 5M10 38l-7 5', orange.shade, 4.5),
-    softPolygon([[40, -6], [54, 1], [40, 8]], 3, orange.base),
-    clip(body, rect(-40, -35, 90, 80, blue.shade), ellipse(7, 1, 40, 36, dazed ? blue.light : sky.shade),
+    softPolygon([[40, -6], [54, 1], [40, 8]], 3, red.base),
+    clip(body, rect(-40, -35, 90, 80, yellow.shade), ellipse(7, 1, 40, 36, yellow.base),
       ellipse(20, 33, 28, 23, yellow.pale)),
     ellipse(24, 8, 7, 5, pink.base),
-    dazed ? stroke('M20-15l12 12M32-15l-12 12', ink, 4) : [circle(25, -9, 10, white), brightEye(27, -9, 7)],
+    circle(25, -9, 10.5, white),
+    dazed ? stroke('M25-9a2 2 0 0 1 4 0a4 4 0 0 1-8 0a6 6 0 0 1 11-4', ink, 2) : brightEye(27, -9, 7),
     group({ x: 2, y: 8, rotate: wing },
-      path('M4 0C2-16-22-18-40-11Q-45-4-35-1Q-39 8-27 8Q-27 16-14 14Q4 12 4 0Z', sky.light, outline(sky.pale, 2))));
+      path('M4 0C2-16-22-18-40-11Q-45-4-35-1Q-39 8-27 8Q-27 16-14 14Q4 12 4 0Z', orange.base, outline(orange.shade, 2))));
 }
 
 /** Fits 80 × 76. */

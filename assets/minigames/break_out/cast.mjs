@@ -46,9 +46,13 @@ const ringedPlanet = (x, y) => group({ x, y, rotate: -18 },
   ellipse(0, 0, 78, 18, 'none', outline(yellow.light, 8)), circle(0, 0, 46, pink.base), smile(0, -14, 0.7, pink.shade),
   stroke('M-78 0A78 18 0 0 0 78 0', yellow.light, 8));
 
+/** Faint, so as not to be taken for balls, and within the middle 430 pixels that the tallest window shows. */
+export const planets = () => faded(0.5,
+  ringedPlanet(430, 720), stroke('M170 740l70-40M178 750l46-26', lilac.light, 3), star(166, 746, 14, yellow.light));
+
 const crater = ([x, y, r]) => [ellipse(x, y, r, r * 0.32, night.base), ellipse(x, y + 3, r * 0.85, r * 0.24, night.light)];
 
-/** 640 × 960; the tallest window shows only the middle 430 pixels of its width. */
+/** Stars over the moon's surface, 640 × 960. */
 export function space() {
   const random = randomStream(11);
   const anywhere = () => [random() * 640, random() * 850];
@@ -57,8 +61,6 @@ export function space() {
     glow(140, 560, 260, lilac.shade, 0.3), glow(540, 780, 240, pink.shade, 0.25),
     times(90, () => circle(...anywhere(), 1 + random() * 1.4, white, { opacity: 0.3 + random() * 0.4 })),
     times(18, () => sparkle(...anywhere(), 5 + random() * 6, yellow.light, { opacity: 0.6 })),
-    faded(0.55, ringedPlanet(430, 690), circle(190, 760, 24, mint.base), stroke('M170 752h26M180 768h28', mint.light, 5),
-      stroke('M150 640l70-40M158 650l46-26', lilac.light, 3), star(146, 646, 14, yellow.light)),
     ellipse(320, 1010, 520, 150, mix(night.light, night.pale, 0.5)),
     [[150, 905, 40], [340, 885, 26], [490, 915, 44], [40, 935, 24], [280, 935, 30]].map(crater),
   ];

@@ -4,7 +4,7 @@ import {
   sparkle, stroke, times, white,
 } from '../../art/index.mjs';
 import { brightEye } from '../countryside.mjs';
-import { stopwatch } from '../time_bonus.mjs';
+import { alarmClock } from '../game_art.mjs';
 
 const { blue, cream, green, grey, lilac, mint, orange, peach, pink, red, sky, wood, yellow } = palette;
 
@@ -50,9 +50,9 @@ export const shoal = [
   { hue: green, fins: pink, marking: 'scales', depth: 26 },
 ];
 
-/** The golden fish that carries a stopwatch, in one of four frames. */
+/** The golden fish that carries a clock, in one of four frames. */
 export const clockFish = (x, y, scale, fins, frame = 0) => group({ x, y, scale },
-  fish(0, 0, 1, { hue: yellow, fins, wag: [0, 12, 0, -12][frame] }), stopwatch(3, 3, 16, fins),
+  fish(0, 0, 1, { hue: yellow, fins, wag: [0, 12, 0, -12][frame] }), alarmClock(3, 0, 23),
   sparkle(-42, -29, [9, 6, 3, 6][frame]), sparkle(24, 31, [3, 6, 8, 6][frame]), sparkle(24, -30, [6, 9, 6, 3][frame]));
 
 /** Fits 92 × 84 about its centre. `open` goes from 0 to 1. */
@@ -78,7 +78,7 @@ export const bubble = (x, y, r) => group({ x, y, scale: r / 24 },
   stroke('M-14-4Q-12-12-4-14', white, 4));
 
 const kitten = (x, y) => group({ x, y },
-  stroke('M22 50Q56 52 52 24', orange.base, 10), ellipse(0, 46, 27, 27, yellow.base),
+  stroke('M22 48Q50 48 50 28Q50 16 60 16', orange.base, 10), ellipse(0, 46, 27, 27, yellow.base),
   mirrored(0, softPolygon([[-28, -8], [-27, -29], [-9, -20]], 4, orange.base),
     softPolygon([[-24, -14], [-24, -24], [-16, -20]], 1.5, pink.light)),
   ellipse(0, 2, 34, 26, orange.base), ellipse(-3, 13, 17, 12, cream.light), stroke('M-9-21v7M0-22v9M9-21v7', orange.shade, 3.5),

@@ -9,11 +9,11 @@ const { green, lilac, mint, pink, red, sky, yellow } = palette;
 
 /** From crouching to flying. `ears` and `arms` are degrees from upright; `legs` is how far the feet hang. */
 export const poses = [
-  { squash: 0.8, ears: 52, arms: 140, legs: 0 },
-  { squash: 0.9, ears: 34, arms: 120, legs: 1 },
+  { squash: 0.8, ears: 42, arms: 140, legs: 0 },
+  { squash: 0.9, ears: 30, arms: 120, legs: 1 },
   { squash: 1, ears: 8, arms: 95, legs: 5 },
   { squash: 0.94, ears: 28, arms: 80, legs: 2 },
-  { squash: 1, ears: 13, arms: 58, legs: 5 },
+  { squash: 1, ears: 13, arms: 70, legs: 5 },
 ];
 
 /** Fits 104 × 132 about its centre. */
@@ -49,7 +49,7 @@ export function endlessSky() {
   return [
     gradient([sky.light, '#a9dcfa', lilac.light, '#c4dcfb', sky.light], (fill) => rect(0, 0, 640, 960, fill)),
     times(30, (i) => sparkle(20 + ((i * 247) % 600), 20 + i * 31, 5 + random() * 8, white, { opacity: 0.6 })),
-    faded(0.4, cloud(90, 120, 80), cloud(560, 380, 100), cloud(250, 560, 56), cloud(470, 850, 70)),
+    faded(0.4, cloud(90, 120, 80), cloud(530, 380, 100), cloud(250, 560, 56), cloud(470, 850, 70)),
     faded(0.5, hotAirBalloon(520, 130, 0.8, pink), hotAirBalloon(90, 390, 0.6, yellow)),
   ];
 }
