@@ -32,9 +32,9 @@ export function boldArrow(d, tip, rotate) {
 
 // Laid over the middle of what is to be tilted, and rocked counter-clockwise about it: the phone tilts as it goes.
 const tiltHint = [
-  boldArrow('M104 116A170 170 0 0 0 62 250', [62, 254], 172),
-  circle(138, 76, 54, white), circle(138, 76, 48, orange.pale),
-  phone(138, 76, 72),
+  boldArrow('M64 156A182 182 0 0 0 52 266', [52, 270], 166),
+  circle(76, 124, 54, white), circle(76, 124, 48, orange.pale),
+  phone(76, 124, 72),
 ];
 
 export default [

@@ -3,7 +3,7 @@ import {
   circle, clip, ellipse, group, heart, line, outline, palette, path, picture, rect, roundRect, stroke, times, white,
 } from '../../art/index.mjs';
 
-const { cream, orange, peach, pink, sky, yellow } = palette;
+const { cream, orange, pink, sky, yellow } = palette;
 
 // The spoon and the jug aim at (104, 314) from the bottom-left, just over the neck. The cap stands at 0.84 of the height.
 const [width, height] = [208, 310];
@@ -50,8 +50,8 @@ function powder(spoons) {
 const teat = 'M22 96C22 62 52 66 54 40C44 22 52 4 68 4S92 22 82 40C84 66 114 62 114 96Z';
 
 export const cap = () => [
-  path(teat, orange.light),
-  clip(path(teat, white), path('M76 0Q86 20 74 40C76 70 100 66 100 96H136V0Z', peach.base)),
+  path(teat, orange.light, outline(orange.shade, 6)),
+  clip(path(teat, white), path('M76 0Q86 20 74 40C76 70 100 66 100 96H136V0Z', orange.base)),
   stroke('M61 24Q60 15 67 13', white, 5, { opacity: 0.8 }),
   roundRect(4, 90, 128, 60, 20, pink.shade),
   roundRect(4, 90, 128, 50, 20, pink.base),

@@ -35,8 +35,8 @@ const hangingMug = (x, y, hue) => [
 
 const furnishings = () => [
   group({ x: 300, y: 366, scale: 1.35 }, curtainedWindow(0, 0, pink), icon('potted-plant', -40, 48, 52)),
-  wallShelf(566, 350, ['honey-pot', 'cupcake']),
-  wallShelf(566, 464, ['teapot', 'strawberry']),
+  wallShelf(566, 350, ['honey-pot', 'shortcake']),
+  wallShelf(566, 464, ['glass-of-milk', 'teacup-without-handle']),
   roundRect(490, 580, 160, 10, 5, wood.base),
   hangingMug(520, 586, pink), hangingMug(596, 586, lilac),
 ];

@@ -59,10 +59,10 @@ export const jug = () => {
 export const milkStain = () => {
   const edge = outline(cream.shade, 2.5);
   return [
-    path('M10 12Q28 16 48 18T86 12Q94 16 86 24Q78 28 77 36C76 48 62 48 62 36Q60 30 54 33Q50 36 50 48C50 63 32 63 32 48'
-      + 'Q32 32 22 29Q12 28 6 22Q2 13 10 12Z', white, edge),
-    circle(16, 42, 5.5, white, edge),
-    circle(84, 50, 4, white, edge),
+    path('M24 14Q36 20 50 18Q62 16 70 8C82 0 96 12 88 24Q82 30 82 40C86 62 58 64 62 44Q62 38 52 39Q40 42 30 37'
+      + 'C10 36 8 10 24 14Z', white, edge),
+    circle(10, 44, 6, white, edge),
+    circle(42, 53, 4.5, white, edge),
   ];
 };
 
