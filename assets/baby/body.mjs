@@ -5,15 +5,15 @@ import { at, bothSides, dot, filled, heading, join, limb, modelled, outside, ova
 
 // Joints are [x, y, radius], for the side on the right of the picture.
 export const leg = { hip: [56, 592, 52], knee: [116, 648, 47], ankle: [100, 722, 29] };
-const shoulder = [54, 398, 33];
+const shoulder = [52, 396, 29];
 export const armPoses = {
-  rest: { shoulder, elbow: [116, 452, 33], wrist: [152, 416, 25] },
-  reaching: { shoulder, elbow: [118, 458, 33], wrist: [112, 508, 25] },
-  hugging: { shoulder, elbow: [108, 470, 33], wrist: [72, 514, 25] },
+  rest: { shoulder, elbow: [119, 454, 31], wrist: [155, 417, 23] },
+  reaching: { shoulder, elbow: [122, 452, 31], wrist: [122, 504, 23] },
+  hugging: { shoulder, elbow: [116, 470, 31], wrist: [86, 524, 23] },
 };
 
-export const trunk = shape(`M0 340C34 340 44 358 60 366C86 382 86 424 93 456C100 486 110 514 110 556
-  C110 612 56 646 0 646C-56 646-110 612-110 556C-110 514-100 486-93 456C-86 424-86 382-60 366C-44 358-34 340 0 340z`);
+export const trunk = shape(`M0 340C34 340 40 360 54 369C76 386 82 424 92 456C100 486 110 514 110 556
+  C110 612 56 646 0 646C-56 646-110 612-110 556C-110 514-100 486-92 456C-82 424-76 386-54 369C-40 360-34 340 0 340z`);
 
 /** Draws in the foot's own space: the ankle at the origin, the toes towards +x. */
 export const atFoot = (...parts) => group({ x: leg.ankle[0], y: leg.ankle[1], rotate: 30 }, parts);
@@ -56,7 +56,7 @@ export const arm = (skin, pose) => join(
     stroke('M-15-1Q0 4 15-1M-7-50L-6-41M8-50L7-41M21-42L16-34', skin.edge, 2.2)));
 
 /** Where the arm grows out of the chest, and so has no edge. */
-const armRoot = shape('M0 350H52L66 372L70 420L66 446L0 470z');
+export const armRoot = shape('M0 350H50L60 376L74 420L72 452L0 470z');
 
 export const arms = (skin, pose = armPoses.rest) => outside(headSilhouette + bothSides(armRoot), bothSides(arm(skin, pose)));
 

@@ -12,7 +12,7 @@ const MOUTH_Y = 314;
 // An eye is drawn about its own centre, with its outer corner to the right.
 const lids = {
   open: { top: 'M-26 6C-27-18-14-29 0-29C16-29 27-16 27 4', bottom: 'C27 20 15 28 0 28C-14 28-25 21-26 6z', lashY: -14 },
-  half: { top: 'M-26 6C-18 2-10 1 0 1C12 1 20 1 27 4', bottom: 'C27 20 15 28 0 28C-14 28-25 21-26 6z', lashY: 2 },
+  half: { top: 'M-26 6C-22-8-10-12 0-12C12-12 23-6 27 8', bottom: 'C27 20 15 28 0 28C-14 28-25 21-26 6z', lashY: -2 },
   glad: { top: 'M-26 10C-28-16-14-28 0-28C16-28 28-14 27 10', bottom: 'Q26 22 16 18Q0 12-16 19Q-25 22-26 10z', lashY: -14 },
 };
 
@@ -68,7 +68,7 @@ function openMouth(outline, { tongueY, teethY }) {
 }
 
 const pucker = (size) => group({ scale: size }, oval(0, 3, 11, 11, MOUTH), oval(0, 8, 7, 4.5, TONGUE));
-const dimples = (x) => faded(0.3, bothSides(stroke(`M${x}-8q7 9 0 20`, MOUTH, 3)));
+const dimples = (x) => faded(0.25, bothSides(stroke(`M${x}-3q4 6 0 13`, MOUTH, 3)));
 
 // A mouth is drawn about the point where bottles and pacifiers meet it.
 const mouths = {
@@ -84,8 +84,8 @@ const mouths = {
     tongueY: 29,
     teethY: -10,
   }),
-  suck: pucker(1) + dimples(26),
-  swallow: pucker(0.78) + dimples(34),
+  suck: pucker(1) + dimples(22),
+  swallow: pucker(0.78) + dimples(26),
 };
 
 export const expressions = {
@@ -98,7 +98,7 @@ export const expressions = {
   sobbing: { eyes: 'squeezed', brows: 'worried', mouth: 'sob' },
   crying: { eyes: 'squeezed', brows: 'worried', mouth: 'wail' },
   hungry: { eyes: 'open', brows: 'raised', mouth: 'oh' },
-  drinking: { eyes: 'half', brows: 'calm', mouth: 'suck' },
+  drinking: { eyes: 'closed', brows: 'raised', mouth: 'suck' },
   swallowing: { eyes: 'closed', brows: 'calm', mouth: 'swallow' },
 };
 
