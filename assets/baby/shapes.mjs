@@ -41,7 +41,7 @@ function taper([x1, y1, r1], [x2, y2, r2]) {
   const length = Math.hypot(x2 - x1, y2 - y1);
   const direction = Math.atan2(y2 - y1, x2 - x1);
   const spread = Math.acos((r1 - r2) / length);
-  const swell = 0.2;
+  const swell = Math.min(0.2, (r1 + r2) / (4 * length));
   const rim = (x, y, r, angle) => [x + r * Math.cos(direction + angle), y + r * Math.sin(direction + angle)].map(round);
   const side = (sign) => [
     rim(x1, y1, r1, sign * (spread + swell)),

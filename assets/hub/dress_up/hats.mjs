@@ -6,7 +6,7 @@ import { nightCloth, starPrint } from './tops.mjs';
 
 const { blue, brown, green, mint, pink, red, sky, wood, yellow } = palette;
 
-const dome = shape('M-136 192C-166 120-140 52 0 52C140 52 166 120 136 192Q0 150-136 192z');
+const dome = shape('M-136 192C-152 160-156 110-130 78C-106 52-50 46 0 46C50 46 106 52 130 78C156 110 152 160 136 192Q0 150-136 192z');
 const band = (colours, pattern = '') =>
   modelled(shape('M-138 166Q0 122 138 166Q150 186 136 204Q0 160-136 204Q-150 186-138 166z'), colours, { depth: 6, pattern });
 const ribs = (colour) => times(15, (i) => stroke(`M${(i - 7) * 18} 130V210`, colour, 3));
@@ -34,32 +34,32 @@ const straw = { base: yellow.light, shade: '#f5d478', edge: wood.base };
 const sunHat = join(
   modelled(shape('M-204 188C-200 130-110 104 0 104C110 104 200 130 204 188C200 226 140 178 0 176C-140 178-200 226-204 188z'), straw),
   stroke('M-184 184C-150 190-110 162 0 162C110 162 150 190 184 184', wood.base, 2.5, { strokeDasharray: '8 8' }),
-  modelled(shape('M-140 152C-152 70-110 40 0 40C110 40 152 70 140 152Q0 128-140 152z'), straw,
+  modelled(shape('M-142 152C-156 66-120 38 0 38C120 38 156 66 142 152Q0 128-140 152z'), straw,
     { pattern: stroke('M-150 134Q0 106 150 134', pink.base, 34) }),
   oval(50, 138, 20, 9, green.base, -24), flower(126, 128, 22, sky.light), flower(88, 120, 30, white));
 
 const sailorCap = join(
   modelled(shape('M118 168Q170 190 176 250L156 240L148 260Q146 210 112 184z'), cloth(blue), { depth: 0 }),
-  pompom(0, 40, cloth(red)),
-  modelled(shape('M-122 164C-190 120-176 50 0 50C176 50 190 120 122 164z'), linen, { depth: 12 }),
+  pompom(0, 36, cloth(red)),
+  modelled(shape('M-132 166C-196 110-176 46 0 46C176 46 196 110 132 166z'), linen, { depth: 12 }),
   band(cloth(blue), stroke('M-150 188Q0 138 150 188', white, 5)),
-  icon('anchor', 0, 98, 62));
+  icon('anchor', 0, 96, 62, { recolour: { '#00a6ed': blue.shade } }));
 
 const bunnyHat = join(
-  bothSides(group({ x: 62, y: 96, rotate: 56 },
+  bothSides(group({ x: 62, y: 96, rotate: 60 },
     modelled(oval(0, -72, 33, 82), linen), oval(0, -80, 17, 58, pink.light))),
   modelled(dome, linen), beadEyes(46, 104), rosyCheeks(80, 122), heart(0, 114, 10, pink.shade),
   stroke('M-12 127q7 6 12-5q5 11 12 5', brown.deep, 3), band(paleCloth(pink), ribs(pink.base)));
 
 const strawberryHat = join(
   modelled(dome, cloth(red), { pattern: print([70, 200], 40, (x, y) => oval(x, y, 3.5, 6, yellow.light)) }),
-  modelled(limb([0, 54, 8], [10, 20, 7]), cloth(green), { depth: 0 }),
+  modelled(limb([0, 50, 8], [10, 16, 7]), cloth(green), { depth: 0 }),
   [80, -80, 42, -42, 0].map((rotate) =>
-    group({ y: 48, rotate }, modelled(shape('M0 0Q28 34 0 66Q-28 34 0 0z'), cloth(green), { depth: 4 }))),
+    group({ y: 44, rotate }, modelled(shape('M0 0Q28 34 0 66Q-28 34 0 0z'), cloth(green), { depth: 4 }))),
   modelled(alongArc({ y: 230, rx: 166, ry: 68, from: -54, to: 54, count: 13 }, (x, y) => dot(x, y, 15)), linen, { depth: 5 }));
 
 const nightcap = join(
-  modelled(shape('M-136 192C-170 100-120 30 0 30C130 24 196 90 190 200C176 172 160 152 142 140L136 192Q0 150-136 192z'), nightCloth,
+  modelled(shape('M-136 192C-176 90-130 30 0 30C130 24 196 90 190 200C176 172 160 152 142 140L136 192Q0 150-136 192z'), nightCloth,
     { pattern: starPrint([20, 220]) }),
   stroke('M142 140Q130 110 104 92', nightCloth.shade, 4), band(paleCloth(yellow)), pompom(188, 214, paleCloth(yellow)));
 

@@ -16,7 +16,7 @@ const waistband = (colours) => modelled(shape('M-108 505Q0 527 108 505L113 526Q0
 
 function trousers({ length, colours, pattern = '', trim, band }, ...details) {
   const trouserLeg = tube(legJoints[length], colours, { trim, pattern });
-  const seatOverlap = shape('M0 500H104L113 566L84 590L34 640L0 648z');
+  const seatOverlap = shape('M-20 500H104L113 566L84 590L34 640L-20 648z');
   return join(
     modelled(seat, colours, { pattern }), bothSides(outside(seatOverlap, trouserLeg)), waistband(band), details);
 }

@@ -8,7 +8,7 @@ import { nightCloth } from './tops.mjs';
 
 const { brown, green, lilac, orange, pink, red, sky, wood, yellow } = palette;
 
-const footwear = atFoot(limb([8, 18, 29], [46, 9, 38]));
+const footwear = atFoot(limb([8, 18, 29], [49, 11, 38]));
 
 /** `height` is how far it reaches from the ankle towards the knee, 0 to 1; `pattern` is drawn in the foot's space. */
 function sock({ height, colours, pattern = '', trim }, ...details) {

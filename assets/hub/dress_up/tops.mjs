@@ -1,8 +1,8 @@
 // The eight tops and dresses.
-import { group, heart, icon, palette, sparkle, star, stroke, white } from '../../art/index.mjs';
+import { group, heart, palette, sparkle, star, stroke, white } from '../../art/index.mjs';
 import { armPoses, armRoot } from '../../baby/body.mjs';
 import { bow, headSilhouette } from '../../baby/head.mjs';
-import { alongArc, at, between, bothSides, dot, modelled, outside, oval, shape } from '../../baby/shapes.mjs';
+import { alongArc, at, between, bothSides, dot, join, modelled, outside, oval, shape } from '../../baby/shapes.mjs';
 import { cloth, cuff, frill, linen, paleCloth, print, rainbow, stripes, tube } from './tailoring.mjs';
 
 const { blue, brown, green, lilac, mint, night, orange, pink, red, sky, yellow } = palette;
@@ -46,19 +46,25 @@ const strawberryDress = top(
 
 const beeJumper = top(
   {
-    colours: cloth(yellow), front: stripes([424, 560], 50, 24, [brown.shade]), sleeves: 'long',
+    colours: cloth(yellow), pattern: stripes([424, 560], 50, 24, [brown.shade]), sleeves: 'long',
     trim: (w) => cuff(w, { base: brown.shade, shade: brown.deep }),
     under: bothSides([[138, 516, 46, 26, 24], [132, 556, 34, 20, 48]].map(([x, y, rx, ry, turn]) =>
       modelled(oval(x, y, rx, ry, 'inherit', turn), { base: sky.pale, shade: sky.light, edge: sky.base }))),
   },
   roundCollar(linen));
 
+const dinosaur = join(
+  [[2, -10], [20, -10], [36, 0]].map(([x, y]) => dot(x, y, 10, orange.base)),
+  modelled(shape(`M-52-40C-52-62-14-64-14-38V-8C10-16 36-6 42 10Q54 14 62 2C66 24 52 34 38 36V52H20V40H-2V52H-20V34
+    C-34 24-36 0-34-24Q-52-24-52-40z`), cloth(green), { depth: 5 }),
+  dot(-33, -45, 3.5, brown.deep), oval(-24, -35, 5, 3.5, pink.base), dot(6, 12, 6, green.light), dot(23, 17, 4, green.light));
+
 const dinosaurShirt = top(
   {
     colours: { base: palette.cream.light, shade: palette.cream.base, edge: palette.cream.shade }, front: hem(green.base),
     sleeves: 'long', sleeveColours: cloth(green), trim: (w) => cuff(w, cloth(orange)),
   },
-  neckband(orange.base), icon('sauropod', 0, 464, 116));
+  neckband(orange.base), at(0, 470, dinosaur));
 
 const princessDress = top(
   {

@@ -1,5 +1,5 @@
 // The eight toys, each about its own centre, with any handle or string reaching down to the baby's palm.
-import { group, heart, icon, palette, sparkle, star, stroke, times, white } from '../../art/index.mjs';
+import { group, heart, palette, roundRect, sparkle, star, stroke, times, white } from '../../art/index.mjs';
 import { bow } from '../../baby/head.mjs';
 import { teddy } from '../../baby/index.mjs';
 import { at, bothSides, dot, join, limb, modelled, oval, shape } from '../../baby/shapes.mjs';
@@ -40,6 +40,16 @@ const rubberDuck = inPalm(44,
   shape('M-4 10Q20 4 40 8Q34 34 12 32Q-6 28-4 10z', yellow.shade), dot(-24, -46, 5.5, brown.deep), dot(-26, -48, 1.8, white),
   oval(-10, -30, 8, 5.5, pink.base));
 
+const wheel = (x, y, radius) => modelled(dot(x, y, radius), cloth(yellow), { depth: 4 }) + dot(x, y, radius / 3, red.base);
+
+const train = inPalm(44,
+  dot(46, -70, 12, sky.light), dot(26, -82, 8, sky.light),
+  modelled(shape('M30-14L25-48H57L52-14z'), cloth(lilac), { depth: 0 }),
+  modelled(roundRect(-10, -18, 78, 50, 22, 'inherit'), cloth(sky)), star(28, 2, 13, white),
+  modelled(roundRect(-50, -48, 52, 80, 8, 'inherit'), cloth(red)), roundRect(-39, -36, 30, 28, 7, sky.pale),
+  modelled(roundRect(-58, -60, 68, 14, 7, 'inherit'), cloth(mint), { depth: 4 }),
+  wheel(-24, 30, 22), wheel(18, 37, 15), wheel(51, 37, 15));
+
 const lollipop = join(
   handle(linen),
   modelled(dot(0, -2, 54), linen, {
@@ -48,6 +58,5 @@ const lollipop = join(
   group({ y: 62, scale: 0.85 }, bow(paleCloth(sky))));
 
 export const toys = [
-  rattle, heartBalloon, inPalm(72, group({ scale: 0.9 }, teddy())), pinwheel, starWand, rubberDuck,
-  inPalm(56, icon('locomotive', 8, 0, 132, { flip: true })), lollipop,
+  rattle, heartBalloon, inPalm(72, group({ scale: 0.9 }, teddy())), pinwheel, starWand, rubberDuck, train, lollipop,
 ];
