@@ -5,6 +5,10 @@ import {
 
 const { brown, cream, peach, pink, red } = palette;
 
+/** A picture of a drawing that is made about 0, 0. */
+export const centred = (name, width, height, ...drawing) =>
+  picture(name, width, height, group({ x: width / 2, y: height / 2 }, drawing));
+
 /** A task's picture in the book, the tally and the coin dialog. `drawing` fills about -36 to 36 around 0, 0. */
 export const taskIcon = (name, hue, ...drawing) => picture(name, 96, 96,
   circle(48, 48, 45, hue.light), circle(48, 48, 41, hue.pale), group({ x: 48, y: 48 }, drawing));

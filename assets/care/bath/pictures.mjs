@@ -1,0 +1,25 @@
+// The bath tools on the tray and in the hand, and the marks that they treat.
+import { group, picture } from '../../art/index.mjs';
+import { centred } from '../cards.mjs';
+import { foam, mud, powderCloud, waterDrop } from './marks.mjs';
+import { foldedTowel, heldTowel, hose, powderTub, puff, shampoo, showerHead, soap, soapDish } from './tools.mjs';
+
+export default [
+  ['qx_xzl_xfg.png', 'qx_tool_xfg_1.png'].map((name) => picture(name, 100, 150, shampoo())),
+  picture('qx_tool_xfg_2.png', 100, 150, shampoo(true)),
+  centred('qx_tool_fz.png', 164, 116, soap),
+  picture('qx_xzl_fz.png', 104, 110, group({ x: 52, y: 78 }, soapDish)),
+  picture('qx_tool_pt.png', 486, 724, hose(), showerHead),
+  picture('qx_xzl_mj.png', 123, 170, group({ x: 4, y: 22 }, foldedTowel)),
+  picture('qx_tool_mj.png', 164, 176, group({ x: 48, y: 1 }, heldTowel)),
+  centred('qx_xzl_pw.png', 120, 136, powderTub),
+  centred('qx_tool_pw_1.png', 120, 110, puff),
+  [2, 3].map((frame) => centred(`qx_tool_pw_${frame}.png`, 204, 204, powderCloud(frame * 20))),
+
+  // A mark's box is its target, so it is larger than the mark.
+  centred('qx_tool_zdx_1.png', 120, 110, group({ scale: 0.9 }, mud(20))),
+  [[2, 100], [3, 190], [4, 300]].map(([number, turn]) => centred(`qx_tool_zdx_${number}.png`, 84, 84, mud(turn))),
+  [1, 2, 3].map((number) => centred(`qx_tool_pp_${number}.png`, 150, 110, foam(number))),
+  centred('qx_tool_yt_1.png', 96, 96, waterDrop(26, -10, 16)),
+  centred('qx_tool_yt_2.png', 96, 96, waterDrop(-12, -4, 13), waterDrop(34, 22, 8)),
+];
