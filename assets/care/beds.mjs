@@ -5,7 +5,7 @@ import {
   times, white,
 } from '../art/index.mjs';
 
-const { blue, cream, mint, pink, wood, yellow } = palette;
+const { blue, cream, lilac, mint, pink, wood, yellow } = palette;
 const centre = 317;
 
 const mattress = (hue, motif) => [
@@ -14,7 +14,7 @@ const mattress = (hue, motif) => [
 ];
 
 function pillow(hue) {
-  const shape = 'M142 122Q317 96 492 122Q516 226 492 330Q317 356 142 330Q118 226 142 122Z';
+  const shape = 'M142 122Q317 96 492 122Q516 240 492 356Q317 384 142 356Q118 240 142 122Z';
   return [
     group({ y: 9, opacity: 0.08 }, path(shape, ink, outline(ink, 36))),
     path(shape, 'none', { ...outline(white, 38), strokeDasharray: '0 27' }),
@@ -38,7 +38,7 @@ const cot = [
   path('M66 170V88Q176 74 233 38Q317-6 401 38Q458 74 568 88V170Z', wood.light),
   mirrored(centre, star(196, 82, 12, cream.pale), star(250, 56, 9, cream.pale)), star(centre, 42, 19, yellow.pale),
   mattress(blue, (x, y, i) => (i % 2 ? star(x, y, 10, white) : circle(x, y, 4, blue.light))),
-  pillow(yellow),
+  pillow(lilac),
   rails(wood, 34),
 ];
 

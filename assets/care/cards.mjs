@@ -1,9 +1,10 @@
 // The small pictures that explain a task: its icon, and the banner that shows its gesture.
 import {
-  circle, clip, ellipse, group, ink, mirrored, outline, palette, path, picture, roundRect, softPolygon, stroke, white,
+  circle, clip, group, ink, outline, palette, path, picture, roundRect, softPolygon, stroke, white,
 } from '../art/index.mjs';
+import { babyHead as rigHead, lyingBaby } from '../baby/index.mjs';
 
-const { brown, cream, peach, pink, red } = palette;
+const { cream, peach, red } = palette;
 
 /** A picture of a drawing that is made about 0, 0. */
 export const centred = (name, width, height, ...drawing) =>
@@ -53,27 +54,13 @@ export const tapGesture = (x, y) => [
   hand(x, y),
 ];
 
-const eyesOpen = mirrored(0, ellipse(-19, 4, 5, 6.5, ink), circle(-20.5, 1.5, 2, white));
-const eyesShut = mirrored(0, stroke('M-26 4Q-19 11-12 4', ink, 3.5));
+const faces = { happy: 'open', asleep: 'closed', open: 'hungry', sad: 'sad' };
+const bannerLook = 1;
 
-const faces = {
-  happy: [eyesOpen, stroke('M-8 22Q0 30 8 22', red.deep, 3.5)],
-  asleep: [eyesShut, stroke('M-5 24Q0 28 5 24', red.deep, 3.5)],
-  open: [eyesOpen, ellipse(0, 26, 7, 8, red.deep)],
-  sad: [eyesOpen, stroke('M-8 28Q0 20 8 28', red.deep, 3.5)],
-};
+/** The banners' baby, a head of radius `r`. `mood` is happy, asleep, open (its mouth, at 0.55 r down) or sad. */
+export const babyHead = (x, y, r, mood = 'happy') =>
+  group({ x, y: y - r * 0.04, scale: r / 142 }, rigHead(bannerLook, faces[mood]));
 
-/** The banners' baby, a head of radius `r`. `mood` is happy, asleep, open (its mouth, at 0.52 r down) or sad. */
-export const babyHead = (x, y, r, mood = 'happy') => group({ x, y, scale: r / 50 },
-  mirrored(0, circle(-49, 8, 10, peach.base)),
-  ellipse(0, 0, 50, 47, peach.light),
-  stroke('M-4-45C-8-30 10-26 11-36C11-42 3-42 3-37', brown.base, 4.5),
-  mirrored(0, ellipse(-31, 19, 9, 6, pink.base, { opacity: 0.6 })),
-  faces[mood]);
-
-/** The whole baby about its tummy, 130 high at scale 1: the head at -38, the chest at -2, the diaper at 26. */
-export const babyFigure = (x, y, scale = 1, mood = 'happy') => group({ x, y, scale },
-  mirrored(0, stroke('M-16-8L-36 10', peach.light, 14), stroke('M-11 32L-19 56', peach.light, 17)),
-  ellipse(0, 8, 23, 27, peach.light),
-  path('M-23 17Q0 23 23 17Q23 33 7 40H-7Q-23 33-23 17Z', white, outline(palette.sky.light, 2.5)),
-  babyHead(0, -38, 28, mood));
+/** The whole baby about its chest, 130 high at scale 1: the head at -38, the diaper at 26. */
+export const babyFigure = (x, y, scale = 1, mood = 'happy') => group({ x, y, scale: scale * 0.18 },
+  group({ x: -317, y: -436 }, lyingBaby(bannerLook, faces[mood], { withShadow: false })));

@@ -1,17 +1,20 @@
 // What comes and goes on the baby's skin: mud, foam, drops and powder.
 import {
-  circle, drop, faded, group, outline, palette, path, polar, randomStream, sparkle, stroke, times, white,
+  circle, drop, faded, group, mix, outline, palette, path, polar, randomStream, sparkle, stroke, times, white,
 } from '../../art/index.mjs';
 import { bubble } from './tools.mjs';
 
-const { brown, lilac, sky } = palette;
+const { brown, green, lilac, sky, wood } = palette;
+
+// Dark and greenish inside a light rim, so that it shows on every skin and hair.
+const mudColour = mix(brown.shade, green.deep, 0.25);
 
 /** A splash of mud, radius 40. */
 export const mud = (rotate = 0) => group({ rotate },
-  path('M-24-12Q-30-30-12-26Q-2-22 6-27Q22-33 21-16Q22-8 30-3Q38 10 22 13Q14 15 11 24Q2 34-7 22Q-12 16-22 18'
-    + 'Q-38 16-30 2Q-24-4-24-12Z', brown.light, outline(brown.base, 2)),
-  [[-6, -6, 7], [10, 4, 4.5], [-14, 8, 3], [34, -22, 4.5], [-30, 27, 3.5], [25, 27, 3]]
-    .map(([x, y, r]) => circle(x, y, r, brown.base)));
+  path('M-30-4Q-36-20-20-20Q-14-20-11-24Q0-34 10-22Q13-18 20-18Q34-16 28-4Q26 1 31 5Q38 18 22 19Q16 18 13 22'
+    + 'Q6 32-2 23Q-5 18-12 21Q-30 26-28 10Q-26 2-30-4Z', mudColour, outline(wood.base, 2)),
+  [[-6, -6, 7], [10, 4, 4.5], [-14, 8, 3], [30, -22, 4], [-26, 26, 3.5], [25, 27, 3]]
+    .map(([x, y, r]) => circle(x, y, r, brown.deep)));
 
 /** A heap of suds, 140 × 100; each seed gives another. */
 export function foam(seed) {

@@ -18,7 +18,9 @@ export default [
 
   // A mark's box is its target, so it is larger than the mark.
   centred('qx_tool_zdx_1.png', 120, 110, group({ scale: 0.9 }, mud(20))),
-  [[2, 100], [3, 190], [4, 300]].map(([number, turn]) => centred(`qx_tool_zdx_${number}.png`, 84, 84, mud(turn))),
+  centred('qx_tool_zdx_2.png', 84, 100, group({ y: 14, scale: 0.85 }, mud(100))),
+  centred('qx_tool_zdx_3.png', 84, 84, mud(190)),
+  centred('qx_tool_zdx_4.png', 84, 100, group({ y: 14, scale: 0.85 }, mud(300))),
   [1, 2, 3].map((number) => centred(`qx_tool_pp_${number}.png`, 150, 110, foam(number))),
   centred('qx_tool_yt_1.png', 96, 96, waterDrop(26, -10, 16)),
   centred('qx_tool_yt_2.png', 96, 96, waterDrop(-12, -4, 13), waterDrop(34, 22, 8)),

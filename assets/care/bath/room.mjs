@@ -1,14 +1,13 @@
 // The bathroom, its tub, and the towel round the baby.
 import {
-  circle, clip, group, heart, icon, ink, line, mirrored, mix, outline, palette, path, picture, polka, rect, roundRect,
-  star, stroke, white,
+  circle, clip, ellipse, group, heart, ink, line, mirrored, mix, outline, palette, path, picture, polka, rect,
+  roundRect, star, stroke, white,
 } from '../../art/index.mjs';
 import { moon } from '../bedtime/moon.mjs';
 import { dayView, tiles, wallShelf } from '../scenery.mjs';
-import { foam } from './marks.mjs';
 import { bubble, foldedTowel } from './tools.mjs';
 
-const { cream, grey, mint, pink, sky, wood, yellow } = palette;
+const { cream, grey, mint, orange, pink, sky, wood, yellow } = palette;
 
 const porthole = (x, y) => group({ x, y },
   circle(0, 0, 80, white), clip(circle(0, 0, 68, white), dayView), stroke('M0-70V70M-70 0H70', white, 6));
@@ -33,25 +32,35 @@ const tub = picture('ui_qx_yp_2.png', 640, 970,
 
 const ripple = (x, y) => stroke(`M${x - 20} ${y}q10 9 20 0q10 9 20 0`, sky.pale, 4, { opacity: 0.7 });
 
-const sudsAt = [[130, 190, 0.9], [92, 262, 0.7], [512, 196, 0.9], [552, 440, 0.6], [84, 640, 0.7], [110, 790, 1], [530, 790, 1]];
+const rubberDuck = (x, y) => group({ x, y },
+  ellipse(2, 30, 50, 13, 'none', outline(sky.pale, 4)),
+  path('M-36 4Q-10-10 16-2Q32 0 42-14Q54 34 4 36Q-42 36-36 4Z', yellow.base),
+  path('M-2 10Q14 6 28 8Q24 26 8 25Q-4 22-2 10Z', yellow.shade),
+  path('M-34-26Q-54-26-52-18Q-46-8-30-12Z', orange.shade),
+  circle(-14, -22, 24, yellow.base), circle(-22, -27, 3.5, ink), ellipse(-12, -14, 6, 4, orange.base));
+
+const bubblesAt = [[128, 196, 20], [104, 240, 12], [150, 150, 9], [500, 176, 16], [528, 214, 10], [536, 520, 18],
+  [512, 556, 10], [104, 600, 17], [126, 560, 9], [100, 740, 12], [318, 740, 16], [344, 706, 9]];
 
 const water = picture('ui_qx_yp_1.png', 640, 970,
   clip(basin(46, white), rect(0, 0, 640, 970, sky.base), group({ y: 16 }, basin(52, mix(sky.light, sky.base, 0.35))),
     polka(640, 970, 96, ripple)),
-  sudsAt.map(([x, y, scale], i) => group({ x, y, scale }, foam(i))),
-  icon('duck', 522, 300, 92, { recolour: { '#d3d3d3': yellow.base } }));
+  bubblesAt.map((at) => bubble(...at)),
+  rubberDuck(520, 296));
 
-const wrapShape = 'M58 34Q165 58 272 34Q288 76 284 128Q230 160 165 156Q100 160 46 128Q42 76 58 34Z';
+const wrapShape = 'M58 34Q165 58 272 34Q284 56 280 78Q240 150 165 156Q84 152 44 112Q42 66 58 34Z';
 
 const wrap = picture('xz_xzt_mj.png', 330, 170,
   clip(path(wrapShape, white),
     rect(0, 0, 330, 170, yellow.light),
     group({ x: 10, y: 38 }, polka(330, 130, 42, (x, y) => heart(x, y, 7, white))),
-    stroke('M30 112Q165 172 300 112', yellow.shade, 7),
-    stroke('M206 50Q216 110 196 164', yellow.base, 5)),
-  stroke('M60 38Q165 62 270 38', yellow.base, 15));
+    stroke('M36 92Q150 184 276 62', yellow.shade, 6)),
+  path(wrapShape, 'none', outline(yellow.shade, 3)),
+  stroke('M60 38Q165 62 270 38', yellow.base, 15),
+  [-50, 10].map((rotate) => group({ x: 262, y: 40, rotate }, ellipse(18, 0, 18, 10, yellow.light, outline(yellow.shade, 3)))),
+  circle(262, 40, 11, yellow.base, outline(yellow.shade, 3)));
 
-const ornament = (name, drawing) => picture(name, 90, 170, line(45, 0, 45, 110, grey.base, 3), drawing);
+const ornament = (name, drawing) => picture(name, 90, 170, line(45, 0, 45, 95, grey.base, 3), drawing);
 
 export default [
   bathroom, tub, water, wrap,

@@ -69,9 +69,10 @@ function terry(shape, bandY) {
 
 /** Folded over a rail, 112 × 146 from its top-left corner. */
 export const foldedTowel = [
-  roundRect(20, 8, 88, 138, 12, green.shade),
-  terry('M18 4H88Q100 4 100 18V120Q100 130 90 130H14Q4 130 4 120V18Q4 4 18 4Z', 92),
-  stroke('M16 13H60', green.light, 5), heart(52, 54, 19, white),
+  path('M30 6H92Q106 6 106 22Q112 80 108 142Q70 148 26 140Z', green.shade),
+  times(9, (i) => line(9 + i * 10.5, 112, 8 + i * 10.5, 132, green.light, 6)),
+  terry('M22 4Q54 10 86 4Q98 4 98 18Q94 70 99 120Q50 126 2 120Q10 70 8 18Q8 4 22 4Z', 82),
+  stroke('M22 14Q42 18 62 17', green.light, 5), heart(52, 52, 17, white),
 ];
 
 /** Pinched at 0, 0 and hanging from there. */

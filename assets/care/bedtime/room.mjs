@@ -1,6 +1,7 @@
 // The bedroom at dusk, and the night that falls on it when the lamp is tapped.
 import {
-  circle, cloud, cutOut, faded, glow, group, line, palette, picture, randomStream, rect, sparkle, star, times, white,
+  circle, cloud, cutOut, faded, glow, group, line, mix, palette, picture, randomStream, rect, sparkle, star, times,
+  white,
 } from '../../art/index.mjs';
 import { curtainedWindow, floor, nightView, rug, wall, wallPicture, wallShelf } from '../scenery.mjs';
 import { moon } from './moon.mjs';
@@ -29,9 +30,10 @@ function projectedStars() {
   });
 }
 
-// It is stretched over the window, so it is drawn for the middle shape. The lamp keeps a pool of light.
+// It is stretched over the window, so it is drawn for the middle shape. The lamp and the face keep some light.
 const darkness = picture('sleep_tool_zz.png', 640, 1138,
-  cutOut(glow(576, 1030, 190, '#000'), rect(0, 0, 640, 1138, night.deep, { opacity: 0.56 })),
+  cutOut([glow(576, 1030, 190, '#000'), glow(317, 440, 380, '#000', 0.62)],
+    rect(0, 0, 640, 1138, mix(night.deep, '#1010a0', 0.35), { opacity: 0.6 })),
   glow(576, 1030, 150, yellow.light, 0.45),
   faded(0.85, projectedStars()));
 

@@ -19,9 +19,9 @@ export default [
     group({ x: 46, y: 30, scale: 0.34 }, teddy()), dragGesture([46, -12], [36, -42], [6, -16])),
   hintBanner('tsb_sleep_2.png', lilac, group({ x: 30, y: -18, scale: 0.5 }, musicBox),
     group({ x: -42, y: 34, scale: 0.5 }, record), dragGesture([-48, -4], [-48, -30], [-18, -28])),
-  hintBanner('tsb_sleep_3.png', lilac, babyHead(-22, -20, 42, 'open'),
-    group({ x: 44, y: 36, rotate: -55, scale: 0.48 }, pacifierSide), dragGesture([14, 48], [-18, 56], [-22, 26])),
-  hintBanner('tsb_sleep_4.png', lilac, babyFigure(-14, 2), group({ x: -58, y: 14, scale: 0.18 }, spreadQuilt()),
+  hintBanner('tsb_sleep_3.png', lilac, babyHead(-22, -14, 42, 'open'),
+    group({ x: 44, y: 36, rotate: -55, scale: 0.48 }, pacifierSide), dragGesture([14, 48], [-18, 56], [-22, 32])),
+  hintBanner('tsb_sleep_4.png', lilac, babyFigure(-14, 2), group({ x: -58, y: 6, scale: 0.18 }, spreadQuilt()),
     dragGesture([52, 52], [54, 20], [52, -12])),
   hintBanner('tsb_sleep_5.png', lilac, group({ x: -10, y: 2, scale: 0.85 }, lamp), moon(50, -42, 16), tapGesture(18, 4)),
 ];
