@@ -1,7 +1,7 @@
 // The daily bonus: its button in the hall, the board and the treasure chests.
 import {
   bunting, caption, circle, coin, digitSet, glow, groundShadow, group, mirrored, palette, panel, path, picture, rect,
-  roundRect, sparkle, symbol, text, times, white,
+  roundRect, sparkle, stroke, text, times, white,
 } from '../art/index.mjs';
 import { rays } from './level_up.mjs';
 
@@ -52,7 +52,7 @@ export default [
   hallButton('b1', pink, orange.shade, 'Bonus!'),
   hallButton('b2', { ...pink, base: pink.shade }, orange.deep, 'Bonus!', 5),
   hallButton('b3', { ...lilac, base: lilac.light, light: grey.pale }, night.base),
-  picture('bonus/b4.png', 200, 200, rays(200, yellow.base)),
+  picture('bonus/b4.png', 260, 260, rays(260, yellow.base)),
   picture('bonus/sbox.png', 560, 240, panel(560, 240, { hue: lilac }), bunting(22, 538, 24, { sag: 14, count: 11, size: 30 }),
     caption('Daily bonus', 280, 118, 70, { fill: yellow.base, hue: orange }), text('Pick a chest!', 280, 184, 36, wood.deep)),
   chest('box1', closedChest(pink)),
@@ -60,7 +60,7 @@ export default [
   chest('box3', openChest(30, [4, 3])),
   chest('box4', openChest(50, [5, 4, 3])),
   picture('bonus/guang.png', 460, 460, rays(460, white)),
-  picture('bonus/jia.png', 56, 56, symbol('plus', 24, 28, 48, orange.deep), symbol('plus', 24, 28, 38)),
+  picture('bonus/jia.png', 56, 56, stroke('M10 28H38M24 14V42', orange.deep, 18), stroke('M10 28H38M24 14V42', yellow.base, 9)),
   picture('bonus/jb.png', 92, 64, coin(42, 32, 29)),
   digitSet((digit) => `bonus/${digit}.png`, 52, 70, { fill: yellow.base, hue: orange }),
 ];
