@@ -1,7 +1,7 @@
 // Shows pictures side by side: node assets/contact_sheet.mjs FOLDER_OR_MODULE OUT.png [NAME_PATTERN]
 import fs from 'node:fs';
 import path from 'node:path';
-import { escapeXml, group, mix, palette, rect, viewport, white } from './art/index.mjs';
+import { element, escapeXml, group, mix, palette, rect, viewport, white } from './art/index.mjs';
 import { drawPicture } from './pack/encoders.mjs';
 import { findModules, loadEntries } from './pack/sources.mjs';
 
@@ -12,7 +12,7 @@ function cell({ name, width, height, body }, side) {
   const scale = Math.min(side / width, side / height, 1.5);
   const [w, h] = [width * scale, height * scale];
   const label = (words, y) =>
-    `<text x="${side / 2}" y="${y}" font-family="sans-serif" font-size="12" text-anchor="middle">${escapeXml(words)}</text>`;
+    element('text', { x: side / 2, y, fontFamily: 'sans-serif', fontSize: 12, textAnchor: 'middle' }, escapeXml(words));
   return [
     group({ x: (side - w) / 2, y: (side - h) / 2, scale }, [
       rect(0, 0, width, height, mix(palette.grey.base, white, 0.25)),

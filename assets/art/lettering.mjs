@@ -36,4 +36,5 @@ export function caption(words, x, cy, wantedSize, options = {}) {
 
 /** Ten pictures of one size, named by nameOf(digit). The options are those of `caption`. */
 export const digitSet = (nameOf, width, height, options) => times(10, (digit) =>
-  picture(nameOf(digit), width, height, caption(digit, width / 2, height * 0.48, Math.min(height, width * 1.32), options)));
+  picture(nameOf(digit), width, height,
+    caption(digit, width / 2, height * 0.48, Math.min(height, width * 1.32), options)));

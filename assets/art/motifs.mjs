@@ -51,5 +51,6 @@ export function bunting(left, right, y, { sag = 36, count = 7, size = 40 } = {})
     return group({ x: left + (right - left) * t, y: y + 4 * sag * t * (1 - t), rotate },
       softPolygon([[-size * 0.42, 3], [size * 0.42, 3], [0, size]], 3, hues[i % hues.length].base));
   };
-  return markup([times(count, pennant), stroke(`M${left} ${y}Q${(left + right) / 2} ${y + 2 * sag} ${right} ${y}`, white, 4)]);
+  return markup([times(count, pennant),
+    stroke(`M${left} ${y}Q${(left + right) / 2} ${y + 2 * sag} ${right} ${y}`, white, 4)]);
 }

@@ -9,7 +9,8 @@ export const escapeXml = (text) => String(text).replace(/[&<>"]/g, (c) => `&#${c
 
 /** Attribute names may be written in camel case: strokeWidth for stroke-width. */
 export function element(tag, attributes, content = '') {
-  const name = (key) => (/^viewBox$|Units$|^stdDev/.test(key) ? key : key.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`));
+  const name = (key) =>
+    (/^viewBox$|Units$|^stdDev/.test(key) ? key : key.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`));
   const pairs = Object.entries(attributes).map(([key, value]) => ` ${name(key)}="${value}"`);
   return `<${tag}${pairs.join('')}>${markup(content)}</${tag}>`;
 }
@@ -32,7 +33,8 @@ export const line = (x1, y1, x2, y2, colour, width, more) => stroke(`M${x1} ${y1
 export const polygon = (points, fill, more) => path(`M${points.join('L')}Z`, fill, more);
 
 /** A polygon grown by `radius`, which rounds its corners. */
-export const softPolygon = (points, radius, fill, more) => polygon(points, fill, { ...outline(fill, radius * 2), ...more });
+export const softPolygon = (points, radius, fill, more) =>
+  polygon(points, fill, { ...outline(fill, radius * 2), ...more });
 
 /** Scales (by a number or [x, y]), then rotates clockwise, then moves to x, y. */
 export function group({ x = 0, y = 0, rotate = 0, scale = 1, ...more }, ...content) {
@@ -60,7 +62,8 @@ const everywhere = { x: -4000, y: -4000, width: 8000, height: 8000 };
 
 /** Cuts `holes`, drawn in '#000', out of the content. */
 export const cutOut = (holes, ...content) =>
-  define('mask', { maskUnits: 'userSpaceOnUse', ...everywhere }, [element('rect', { ...everywhere, fill: '#fff' }), holes],
+  define('mask', { maskUnits: 'userSpaceOnUse', ...everywhere },
+    [element('rect', { ...everywhere, fill: '#fff' }), holes],
     (mask) => group({ mask }, content));
 
 const stops = (colours) => colours.map((colour, i) => {
@@ -74,7 +77,8 @@ export const gradient = (colours, draw) =>
 
 /** A disc of light that fades to nothing at its rim. */
 export const glow = (cx, cy, r, colour, opacity = 1) =>
-  define('radialGradient', {}, stops([[colour, opacity], [colour, opacity * 0.6], [colour, 0]]), (fill) => circle(cx, cy, r, fill));
+  define('radialGradient', {}, stops([[colour, opacity], [colour, opacity * 0.6], [colour, 0]]), (fill) =>
+    circle(cx, cy, r, fill));
 
 /** [draw(0), ..., draw(count - 1)] */
 export const times = (count, draw) => Array.from({ length: count }, (_, i) => draw(i));

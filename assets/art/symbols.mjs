@@ -7,7 +7,8 @@ const solid = (d, c, radius = 5) => path(d, c, outline(c, radius * 2));
 const arrow = (rotate) => (c) => group({ rotate }, solid('M-38-11H0V-34L40 0L0 34V11H-38Z', c, 6));
 const turn = (c) => [stroke('M30 20A35 35 0 1 1 20-28', c, 16), softPolygon([[40, -42], [42, -8], [8, -12]], 4, c)];
 const speaker = (c) => solid('M-42-13H-25L-3-32V32L-25 13H-42Z', c);
-const undo = (c) => [stroke('M-14-16H12A25 25 0 0 1 12 34H-14', c, 16), softPolygon([[-42, -16], [-14, -39], [-14, 7]], 4, c)];
+const undo = (c) =>
+  [stroke('M-14-16H12A25 25 0 0 1 12 34H-14', c, 16), softPolygon([[-42, -16], [-14, -39], [-14, 7]], 4, c)];
 
 const signs = {
   close: (c) => stroke('M-28-28L28 28M28-28L-28 28', c, 21),
@@ -35,7 +36,8 @@ const signs = {
       + 'M0-18A22 22 0 1 0 0 26A22 22 0 1 0 0-18Z', c, { fillRule: 'evenodd' }),
     circle(0, 4, 13, c),
   ],
-  share: (c) => [stroke('M26-28L-28 0L26 28', c, 9), [[26, -28], [-28, 0], [26, 28]].map(([x, y]) => circle(x, y, 16, c))],
+  share: (c) =>
+    [stroke('M26-28L-28 0L26 28', c, 9), [[26, -28], [-28, 0], [26, 28]].map(([x, y]) => circle(x, y, 16, c))],
   save: (c) => [stroke('M0-40V8M-20-10L0 12L20-10', c, 15), stroke('M-38 16V37H38V16', c, 13)],
   trash: (c) => [solid('M-25-10H25L20 38H-20Z', c), stroke('M-34-27H34M-10-38H10', c, 11)],
   lock: (c) => [stroke('M-19-6V-20A19 19 0 0 1 19-20V-6', c, 12), roundRect(-34, -8, 68, 52, 12, c)],

@@ -6,7 +6,8 @@ import { group, markup, outline, roundRect, stroke } from './svg.mjs';
 import { symbol } from './symbols.mjs';
 
 /** A cream card in a stitched, coloured frame. */
-export function panel(width, height, { hue = palette.pink, fill = palette.cream.light, radius = 44, border = 18 } = {}) {
+export function panel(width, height,
+  { hue = palette.pink, fill = palette.cream.light, radius = 44, border = 18 } = {}) {
   const lip = Math.round(border * 0.45);
   const inset = (by, colour, more) =>
     roundRect(by, by, width - 2 * by, height - lip - 2 * by, Math.max(4, radius - by), colour, more);
@@ -33,7 +34,8 @@ export function button(width, height, face, { hue = palette.pink, pressed = fals
     slab(rim, 0, shadow, pressed ? hue.deep : hue.shade),
     slab(rim, sink, shadow + lip - sink, pressed ? mix(hue.base, hue.shade, 0.8) : hue.base),
     !pressed && reach > 0 && stroke(`M${corner - reach * 0.92} ${corner - reach * 0.42}`
-      + `A${reach} ${reach} 0 0 1 ${corner - reach * 0.45} ${corner - reach * 0.9}`, white, side * 0.045, { opacity: 0.6 }),
+      + `A${reach} ${reach} 0 0 1 ${corner - reach * 0.45} ${corner - reach * 0.9}`, white, side * 0.045,
+      { opacity: 0.6 }),
     group({ x: width / 2, y: (height - shadow - lip) / 2 + sink }, face),
   ]);
 }

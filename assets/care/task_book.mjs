@@ -6,7 +6,8 @@ import { roundButtons } from '../kit/props.mjs';
 
 const { cream, grey, mint, pink, red, sky, yellow } = palette;
 
-const ring = (y) => [circle(62, y, 10, mint.deep), stroke(`M62 ${y}H14`, white, 17), stroke(`M62 ${y}H14`, grey.base, 9)];
+const ring = (y) =>
+  [circle(62, y, 10, mint.deep), stroke(`M62 ${y}H14`, white, 17), stroke(`M62 ${y}H14`, grey.base, 9)];
 
 const book = [
   roundRect(18, 2, 480, 496, 44, white),

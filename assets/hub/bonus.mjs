@@ -26,7 +26,8 @@ const closedChest = (hue) => [
 ];
 
 function openChest(prize, coinRows) {
-  const heap = coinRows.map((count, row) => times(count, (i) => coin(125 + (i - (count - 1) / 2) * 36, 122 - row * 26, 22)));
+  const heap = coinRows.map((count, row) =>
+    times(count, (i) => coin(125 + (i - (count - 1) / 2) * 36, 122 - row * 26, 22)));
   return [
     path('M34 128L24 56Q22 22 60 22H190Q228 22 226 56L216 128Z', yellow.shade),
     path('M48 128L39 58Q38 36 62 36H188Q212 36 211 58L202 128Z', pink.deep),
@@ -53,14 +54,17 @@ export default [
   hallButton('b2', { ...pink, base: pink.shade }, orange.deep, 'Bonus!', 5),
   hallButton('b3', { ...lilac, base: lilac.light, light: grey.pale }, night.base),
   picture('bonus/b4.png', 260, 260, rays(260, yellow.base)),
-  picture('bonus/sbox.png', 560, 240, panel(560, 240, { hue: lilac }), bunting(22, 538, 24, { sag: 14, count: 11, size: 30 }),
-    caption('Daily bonus', 280, 118, 70, { fill: yellow.base, hue: orange }), text('Pick a chest!', 280, 184, 36, wood.deep)),
+  picture('bonus/sbox.png', 560, 240, panel(560, 240, { hue: lilac }),
+    bunting(22, 538, 24, { sag: 14, count: 11, size: 30 }),
+    caption('Daily bonus', 280, 118, 70, { fill: yellow.base, hue: orange }),
+    text('Pick a chest!', 280, 184, 36, wood.deep)),
   chest('box1', closedChest(pink)),
   chest('box2', openChest(10, [3])),
   chest('box3', openChest(30, [4, 3])),
   chest('box4', openChest(50, [5, 4, 3])),
   picture('bonus/guang.png', 460, 460, rays(460, white)),
-  picture('bonus/jia.png', 56, 56, stroke('M10 28H38M24 14V42', orange.deep, 18), stroke('M10 28H38M24 14V42', yellow.base, 9)),
+  picture('bonus/jia.png', 56, 56, stroke('M10 28H38M24 14V42', orange.deep, 18),
+    stroke('M10 28H38M24 14V42', yellow.base, 9)),
   picture('bonus/jb.png', 92, 64, coin(42, 32, 29)),
   digitSet((digit) => `bonus/${digit}.png`, 52, 70, { fill: yellow.base, hue: orange }),
 ];

@@ -23,7 +23,8 @@ export const spotlight = (cx, cy, r, hue = yellow) =>
   [circle(cx, cy, r, hue.light), clip(circle(cx, cy, r, white), sunburst(cx, cy, r * 1.1, hue.pale))];
 
 /** Centred on the title line, and reaching down to light up the thing on sale. */
-const offerTitle = (name, words) => picture(name, 400, 452, ribbon(200, 232, 400, 76, sky, words), spotlight(200, 372, 78),
+const offerTitle = (name, words) =>
+  picture(name, 400, 452, ribbon(200, 232, 400, 76, sky, words), spotlight(200, 372, 78),
   sparkle(92, 340, 16, yellow.base), sparkle(310, 396, 20, yellow.base), sparkle(300, 318, 11, pink.base));
 
 const playForCoins = (cx, cy) => group({ x: cx, y: cy },
@@ -55,7 +56,8 @@ const coinDialogs = [
 const congratulations = [
   picture('ui_nextwz.png', 440, 340, spotlight(220, 196, 108), icon('trophy', 220, 200, 150),
     ribbon(220, 40, 400, 80, sky, 'Well done!'), icon('party-popper', 56, 236, 92),
-    icon('party-popper', 384, 236, 92, { flip: true }), star(66, 132, 22, yellow.base), star(374, 132, 22, yellow.base)),
+    icon('party-popper', 384, 236, 92, { flip: true }), star(66, 132, 22, yellow.base),
+    star(374, 132, 22, yellow.base)),
   picture('ui_skipwz.png', 440, 340, spotlight(220, 196, 108, sky), icon('house-with-garden', 220, 188, 150),
     ribbon(220, 40, 400, 80, sky, 'Leave already?'), icon('waving-hand', 62, 210, 88),
     symbol('question', 378, 206, 84, pink.base)),
@@ -68,7 +70,8 @@ const tally = [
   picture('ui_tck_4.png', 228, 100, roundRect(2, 2, 224, 96, 22, white, outline(cream.shade, 3))),
   picture('ui_fstd_yt.png', 48, 48, roundRect(3, 3, 42, 42, 12, mint.pale, outline(mint.base, 4))),
   picture('duihao.png', 60, 60, tick(60)),
-  picture('ui_jskd.png', 506, 116, [4, 112].map((y) => line(14, y, 492, y, pink.light, 4, { strokeDasharray: '2 12' }))),
+  picture('ui_jskd.png', 506, 116,
+    [4, 112].map((y) => line(14, y, 492, y, pink.light, 4, { strokeDasharray: '2 12' }))),
   picture('ui_tck_5.png', 440, 72, roundRect(0, 0, 440, 72, 36, yellow.light)),
   picture('ui_wz_2.png', 250, 56, caption('You earned', 125, 28, 42, { hue: orange })),
 ];

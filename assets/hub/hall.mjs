@@ -8,7 +8,8 @@ import { roomEmblem, rooms } from './rooms.mjs';
 const { lilac, orange, pink } = palette;
 
 /** The tail's tip is at 0.18 of the width, where the hall hangs the bubble from the baby's cheek. */
-const bubble = path('M33 12Q50 34 72 40H146Q177 40 177 71V158Q177 189 146 189H34Q3 189 3 158V71Q3 42 32 40Q37 28 33 12Z',
+const bubble =
+  path('M33 12Q50 34 72 40H146Q177 40 177 71V158Q177 189 146 189H34Q3 189 3 158V71Q3 42 32 40Q37 28 33 12Z',
   white, outline(pink.base, 5));
 
 export default [

@@ -1,11 +1,11 @@
 // The hall: a doll's house with two doors downstairs and three upstairs. The game stretches it to the window, so it is
 // drawn for a 9:16 window, 1138 high, and squeezed into pictures made for 960.
 import {
-  bunting, caption, circle, clip, cloud, flower, glow, gradient, group, heart, icon, line, mirrored,
-  palette, path, picture, polka, polygon, rect, roundRect, sparkle, star, stroke, times, white,
+  bunting, caption, circle, clip, cloud, flower, glow, gradient, group, heart, icon, line, mirrored, palette, path,
+  picture, polka, polygon, rect, roundRect, sparkle, star, stroke, times, white,
 } from '../art/index.mjs';
 import { teddy } from '../baby/index.mjs';
-import { curtainedWindow, floor, rug, wallPicture } from '../care/scenery.mjs';
+import { floor, rug, wallPicture } from '../care/scenery.mjs';
 import { padlock } from '../kit/props.mjs';
 import { roomEmblem, rooms } from './rooms.mjs';
 
@@ -25,7 +25,8 @@ const garden = [
 function roof() {
   const ridge = `M-30 352L${middle} 128L682 352`;
   const tile = (i) => circle(middle - i * 31, 150 + i * 19.5, 19, red.light);
-  return [mirrored(middle, times(12, tile)), stroke(ridge, red.base, 40), stroke(ridge, red.light, 5, { opacity: 0.7 })];
+  return [mirrored(middle, times(12, tile)), stroke(ridge, red.base, 40),
+    stroke(ridge, red.light, 5, { opacity: 0.7 })];
 }
 
 const attic = [
@@ -59,12 +60,15 @@ function staircase() {
   const step = (i) => {
     const [y, half] = [upstairs + i * rise, 62 + i * 5.5];
     const band = (spread, fill, tread) =>
-      [rect(middle - spread, y, 2 * spread, rise, fill), roundRect(middle - spread - 2, y, 2 * spread + 4, 9, 4, tread)];
+      [rect(middle - spread, y, 2 * spread, rise, fill),
+        roundRect(middle - spread - 2, y, 2 * spread + 4, 9, 4, tread)];
     return [band(half, wood.base, wood.light), band(half * 0.6, pink.base, pink.light)];
   };
-  const baluster = (i) => line(middle - 64 - i * 11.5, upstairs - 22 + i * 51, middle - 64 - i * 11.5, upstairs + 30 + i * 53, white, 7);
+  const baluster = (i) =>
+    line(middle - 64 - i * 11.5, upstairs - 22 + i * 51, middle - 64 - i * 11.5, upstairs + 30 + i * 53, white, 7);
   return [times(steps, step), mirrored(middle, times(5, baluster),
-    line(middle - 64, upstairs - 22, middle - 110, downstairs - 56, white, 9), circle(middle - 110, downstairs - 62, 11, yellow.base))];
+    line(middle - 64, upstairs - 22, middle - 110, downstairs - 56, white, 9),
+      circle(middle - 110, downstairs - 62, 11, yellow.base))];
 }
 
 const block = (x, y, hue, letter) => [roundRect(x, y, 44, 44, 9, hue.shade), roundRect(x, y, 44, 38, 9, hue.base),
@@ -76,7 +80,10 @@ const playthings = [
   icon('locomotive', 566, 920, 88),
 ];
 
-/** `corner` is the door picture's bottom-left in the background and `signAt` its sign's foot, as the hall places them. */
+/**
+ * `corner` is the door picture's bottom-left in the background and `signAt` its sign's foot, as the hall places
+ * them.
+ */
 const doorways = [
   { corner: [38, 324], centre: 96, sill: downstairs, signAt: [0.5, 30] },
   { corner: [128, 434], centre: 176, sill: upstairs, signAt: [0.6, 30] },
@@ -106,14 +113,16 @@ const openDoor = (room) => [
 const doorGlow = [[26, 0.3, yellow.base], [16, 0.8, yellow.base], [6, 1, white]]
   .map(([width, opacity, colour]) => stroke(arch(49, 143), colour, width, { opacity }));
 
-const sign = (room) => [circle(0, -36, 36, room.hue.shade), circle(0, -36, 32, room.hue.pale), roomEmblem(room, 0, -36, 50)];
+const sign = (room) =>
+  [circle(0, -36, 36, room.hue.shade), circle(0, -36, 32, room.hue.pale), roomEmblem(room, 0, -36, 50)];
 
 function doorPictures(room, i) {
   const { corner: [left, bottom], centre, sill, signAt: [across, down] } = doorways[i];
   const width = 2 * (centre - left);
   const sillY = 144;
   const height = Math.round(sillY + (fullHeight - sill) * squeeze - bottom);
-  const door = (offset, margin, drawing) => picture(`ui_door_${3 * i + offset}.png`, width + 2 * margin, height + 2 * margin,
+  const door = (offset, margin, drawing) =>
+    picture(`ui_door_${3 * i + offset}.png`, width + 2 * margin, height + 2 * margin,
     squeezed(width / 2 + margin, sillY + margin, drawing));
   const signShift = Math.round((across - 0.5) * width);
   return [
@@ -125,7 +134,8 @@ function doorPictures(room, i) {
 }
 
 const lockBadge = ({ number }) => picture(`ui_level_${number}.png`, 72, 110, squeezed(36, 52,
-  group({ scale: 0.72 }, padlock()), roundRect(-14, -2, 28, 30, 8, yellow.base), caption(number, 0, 14, 32, { hue: yellow })));
+  group({ scale: 0.72 }, padlock()), roundRect(-14, -2, 28, 30, 8, yellow.base),
+    caption(number, 0, 14, 32, { hue: yellow })));
 
 /** The flower bed in front of the house. */
 const border = [
@@ -135,7 +145,8 @@ const border = [
 ];
 
 export default [
-  picture('ui_bg_1.jpg', 640, 960, squeezed(0, 0, garden, attic, roof(), groundFloor, balcony, staircase(), playthings)),
+  picture('ui_bg_1.jpg', 640, 960,
+    squeezed(0, 0, garden, attic, roof(), groundFloor, balcony, staircase(), playthings)),
   picture('ui_dtbg_1.png', 640, 96, border),
   rooms.map(doorPictures),
   rooms.slice(1).map(lockBadge),

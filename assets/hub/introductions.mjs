@@ -36,7 +36,8 @@ const clinic = [
   room(mint), smallWindow(sky),
   roundRect(420, 36, 88, 88, 20, white), stroke('M442 80H486M464 58V102', red.base, 18),
   bed(mint, sitting(1, 'sad'), (x, y) => stroke(`M${x - 6} ${y}h12m-6-6v12`, mint.pale, 4)),
-  icon('thermometer', 408, 282, 96, { rotate: 16 }), icon('stethoscope', 478, 470, 100), icon('adhesive-bandage', 46, 494, 64),
+  icon('thermometer', 408, 282, 96, { rotate: 16 }), icon('stethoscope', 478, 470, 100),
+  icon('adhesive-bandage', 46, 494, 64),
 ];
 
 const kitchen = [
@@ -45,7 +46,8 @@ const kitchen = [
   mirrored(middle, line(190, 400, 160, 518, wood.base, 20)), line(176, 476, 364, 476, wood.shade, 14),
   roundRect(156, 190, 228, 230, 70, orange.base), roundRect(172, 206, 196, 210, 58, orange.light),
   sitting(2, 'hungry'),
-  path('M232 296Q270 314 308 296Q322 372 270 374Q218 372 232 296Z', white, outline(sky.base, 5)), icon('strawberry', 270, 340, 40),
+  path('M232 296Q270 314 308 296Q322 372 270 374Q218 372 232 296Z', white, outline(sky.base, 5)),
+  icon('strawberry', 270, 340, 40),
   roundRect(84, 388, 372, 44, 20, orange.shade), roundRect(84, 382, 372, 36, 18, orange.base),
   icon('baby-bottle', 420, 340, 104), icon('bowl-with-spoon', 122, 356, 80),
 ];
@@ -53,13 +55,15 @@ const kitchen = [
 const nursery = [
   floor(0, 540), rug(middle, 270, 262, 300, pink),
   group({ x: 58, y: 110, rotate: -14, scale: 0.5 }, teddy()), icon('roll-of-paper', 482, 110, 80),
-  roundRect(112, 34, 316, 492, 56, mint.shade), roundRect(112, 28, 316, 488, 56, mint.base), roundRect(132, 48, 276, 448, 42, mint.pale),
+  roundRect(112, 34, 316, 492, 56, mint.shade), roundRect(112, 28, 316, 488, 56, mint.base),
+  roundRect(132, 48, 276, 448, 42, mint.pale),
   group({ x: middle - 317 * 0.58, y: 22, scale: 0.58 }, lyingBaby(4, 'sobbing')),
   mirrored(middle, stroke('M176 350q-12-12 0-24t0-24M154 360q-12-12 0-24t0-24', green.shade, 5)),
   times(3, (i) => group({ x: 480, y: 490 - i * 22, scale: 0.42 }, closedDiaper())), icon('lotion-bottle', 58, 464, 100),
 ];
 
-const bubble = ([x, y, r]) => [circle(x, y, r, white, { fillOpacity: 0.5, ...outline(sky.base, 3) }), circle(x - r / 3, y - r / 3, r / 5, white)];
+const bubble = ([x, y, r]) =>
+  [circle(x, y, r, white, { fillOpacity: 0.5, ...outline(sky.base, 3) }), circle(x - r / 3, y - r / 3, r / 5, white)];
 
 const bathroom = [
   tiles(0, floorTop, 60, [sky.pale, sky.light]), tiles(floorTop, 540, 60, [blue.light, blue.pale]),
@@ -93,7 +97,8 @@ function introduction({ number, hue }, i) {
   return [
     picture(`ui_wzbg_${number}.png`, 596, 700, panel(596, 700, { hue, fill: cream.pale }),
       group({ x: 28, y: 28 }, clip(roundRect(0, 0, 540, 540, 22, white), scene)),
-      circle(86, 620, 42, hue.pale), roomEmblem(rooms[i], 86, 620, 60), text(plea, 346, 620, 44, hue.deep, { maxWidth: 420 })),
+      circle(86, 620, 42, hue.pale), roomEmblem(rooms[i], 86, 620, 60),
+      text(plea, 346, 620, 44, hue.deep, { maxWidth: 420 })),
     picture(`ui_tsjm_${number}.png`, 420, 100, caption(title, 210, 44, 60, { hue, halo: white })),
   ];
 }

@@ -1,21 +1,24 @@
 // The title screen: the four children in a basket under a rainbow.
 import {
   buttonPair, caption, circle, clip, cloud, ellipse, flower, glow, gradient, groundShadow, group, heart, icon, line,
-  mirrored, outline, palette, path, picture, rect, roundButton, roundRect, sparkle, star, stroke, textWidth, times, white,
+  outline, palette, path, picture, rect, roundButton, roundRect, sparkle, star, stroke, textWidth, times, white,
 } from '../art/index.mjs';
 import { standingBaby, teddy } from '../baby/index.mjs';
 
 const { blue, green, lilac, mint, orange, pink, red, sky, wood, yellow } = palette;
 
 export const rainbow = (cx, cy, r, band) =>
-  [red, orange, yellow, green, sky, lilac].map((hue, i) => circle(cx, cy, r - i * band, 'none', outline(hue.light, band + 1)));
+  [red, orange, yellow, green, sky, lilac].map((hue, i) =>
+    circle(cx, cy, r - i * band, 'none', outline(hue.light, band + 1)));
 
 const meadow = [
   gradient([sky.base, sky.light, sky.pale, pink.pale], (fill) => rect(0, 0, 640, 800, fill)),
   glow(320, 560, 330, white, 0.7),
   rainbow(320, 640, 340, 22),
-  cloud(90, 150, 80, white, { opacity: 0.8 }), cloud(540, 110, 66, white, { opacity: 0.8 }), cloud(330, 40, 48, white, { opacity: 0.6 }),
-  [[140, 290, 11], [500, 270, 14], [60, 360, 9], [586, 350, 10], [210, 60, 8], [440, 40, 7]].map(([x, y, r]) => sparkle(x, y, r)),
+  cloud(90, 150, 80, white, { opacity: 0.8 }), cloud(540, 110, 66, white, { opacity: 0.8 }),
+  cloud(330, 40, 48, white, { opacity: 0.6 }),
+  [[140, 290, 11], [500, 270, 14], [60, 360, 9], [586, 350, 10], [210, 60, 8], [440, 40, 7]].map(([x, y, r]) =>
+    sparkle(x, y, r)),
   cloud(10, 620, 120), cloud(630, 620, 120),
   ellipse(110, 790, 330, 130, green.light), ellipse(560, 800, 320, 130, mint.light),
   ellipse(320, 930, 520, 170, green.base),
@@ -23,7 +26,8 @@ const meadow = [
 
 function basket() {
   const bowl = 'M44 330H596C596 470 540 556 430 556H210C100 556 44 470 44 330Z';
-  const weave = times(5, (row) => times(10, (i) => roundRect(i * 66 - (row % 2) * 33 + 10, 384 + row * 35, 60, 28, 14, wood.light)));
+  const weave = times(5, (row) =>
+    times(10, (i) => roundRect(i * 66 - (row % 2) * 33 + 10, 384 + row * 35, 60, 28, 14, wood.light)));
   return [
     groundShadow(320, 560, 250, 24),
     path(bowl, wood.base),
@@ -46,7 +50,8 @@ const foreground = [
   basket(),
   group({ x: 228, y: 560, rotate: -8, scale: 0.62 }, teddy()),
   icon('baby-bottle', 416, 572, 92),
-  [[196, 660, white], [290, 676, pink.light], [346, 636, white], [430, 668, lilac.light], [36, 500, pink.light], [608, 496, white]]
+  [[196, 660, white], [290, 676, pink.light], [346, 636, white], [430, 668, lilac.light], [36, 500, pink.light],
+    [608, 496, white]]
     .map(([x, y, petals]) => flower(x, y, 15, petals)),
 ];
 
@@ -56,7 +61,8 @@ function archedWord(word, cx, cy, size, hues) {
   const total = advances.reduce((sum, advance) => sum + advance);
   const layer = (style) => [...word].map((letter, i) => {
     const x = advances.slice(0, i).reduce((sum, advance) => sum + advance, advances[i] / 2 - total / 2);
-    return group({ x: cx + x, y: cy + (x * x) / 2600, rotate: x / 24 }, caption(letter, 0, 0, size, style(hues[i % hues.length])));
+    return group({ x: cx + x, y: cy + (x * x) / 2600, rotate: x / 24 },
+      caption(letter, 0, 0, size, style(hues[i % hues.length])));
   });
   return [layer(() => ({ edge: white, halo: white })), layer((hue) => ({ fill: hue.base, edge: hue.deep }))];
 }

@@ -1,6 +1,7 @@
 // The buttons of the kit's own widgets, and those that several screens share.
 import {
-  button, buttonPair, caption, circle, group, icon, palette, picture, pillButton, polar, roundButton, star, times, white,
+  button, buttonPair, caption, circle, group, icon, palette, picture, pillButton, polar, roundButton, star, times,
+  white,
 } from '../art/index.mjs';
 import { gamePad, giftBox, paintPalette, roundButtons } from './props.mjs';
 
@@ -9,7 +10,8 @@ const { green, lilac, mint, orange, pink, red, sky, yellow } = palette;
 export const pillButtons = (normalName, pressedName, width, height, options) =>
   buttonPair(normalName, pressedName, width, height, (pressed) => pillButton(width, height, { ...options, pressed }));
 
-const miniGamesButtons = (folder) => buttonPair(`${folder}pt_play4.png`, `${folder}pt_play5.png`, 164, 164, (pressed) => [
+const miniGamesButtons = (folder) =>
+  buttonPair(`${folder}pt_play4.png`, `${folder}pt_play5.png`, 164, 164, (pressed) => [
   group({ x: 18, y: 10 }, roundButton(128, group({ y: -4, scale: 0.82 }, gamePad()), { hue: lilac, pressed })),
   caption('Games', 82, 130, 34, { hue: lilac, halo: white }),
 ]);

@@ -6,7 +6,8 @@ const { green, peach, pink, sky } = palette;
 
 /** A hand whose fingertip is at 0, 0, pointing up. */
 function pointingHand() {
-  const shape = 'M-10 10A10 10 0 0 1 10 10V40C14 32 27 34 28 44C33 38 44 41 44 50C50 46 58 50 58 58V76C58 92 50 100 44 104'
+  const shape =
+    'M-10 10A10 10 0 0 1 10 10V40C14 32 27 34 28 44C33 38 44 41 44 50C50 46 58 50 58 58V76C58 92 50 100 44 104'
     + 'H0C-10 96-22 80-32 66C-38 56-26 47-18 56L-10 65Z';
   return [
     path(shape, white, outline(white, 11)),

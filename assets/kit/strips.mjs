@@ -8,7 +8,8 @@ const { lilac, pink, red, sky, yellow, mint } = palette;
 /** A band of cloth, 640 wide, with a scalloped hem. */
 export function valance(height, hue) {
   const hem = height - 20;
-  const scallops = (drop, fill) => [rect(0, 0, 640, hem + drop, fill), times(16, (i) => circle(20 + i * 40, hem - 7 + drop, 23, fill))];
+  const scallops = (drop, fill) =>
+    [rect(0, 0, 640, hem + drop, fill), times(16, (i) => circle(20 + i * 40, hem - 7 + drop, 23, fill))];
   return [
     faded(0.12, scallops(4, ink)),
     scallops(0, white),
@@ -19,7 +20,8 @@ export function valance(height, hue) {
 
 const charms = times(8, (i) => {
   const [x, y] = [40 + i * 80, i % 2 ? 50 : 38];
-  return [line(x, 0, x, y, white, 3), (i % 2 ? heart : star)(x, y, 17, [yellow, pink, sky, lilac, mint, pink][i % 6].base)];
+  return [line(x, 0, x, y, white, 3),
+    (i % 2 ? heart : star)(x, y, 17, [yellow, pink, sky, lilac, mint, pink][i % 6].base)];
 });
 
 export default [

@@ -16,9 +16,11 @@ const kinds = {
   copy: { input: (entry) => fs.readFileSync(entry.from), make: (entry) => fs.readFileSync(entry.from) },
 };
 
-function readManifest(file) {
+const manifestOf = (out) => `${out}.manifest.json`;
+
+function readManifest(out) {
   try {
-    return JSON.parse(fs.readFileSync(file, 'utf8'));
+    return JSON.parse(fs.readFileSync(manifestOf(out), 'utf8'));
   } catch {
     return {};
   }
@@ -47,9 +49,14 @@ async function update(entry, manifest, out) {
   return true;
 }
 
-export async function buildPack(entries, out) {
-  const manifestFile = `${out}.manifest.json`;
-  const manifest = readManifest(manifestFile);
+/** Whether `out` is a whole pack built from these very sources; this spares running them at all. */
+export function isCurrent(out, sourcesHash) {
+  const { builtFrom, files } = readManifest(out);
+  return builtFrom === sourcesHash && Object.keys(files).every((name) => fs.existsSync(path.join(out, name)));
+}
+
+export async function buildPack(entries, out, sourcesHash) {
+  const { files: manifest = {} } = readManifest(out);
   const removed = removeStale(manifest, entries, out);
   const queue = [...entries].sort((a, b) => (a.kind === 'sound') - (b.kind === 'sound'));  // the slowest go first
   const failures = [];
@@ -67,7 +74,7 @@ export async function buildPack(entries, out) {
 
   fs.mkdirSync(out, { recursive: true });
   await Promise.all(Array.from({ length: Math.max(2, os.cpus().length) }, work));
-  fs.writeFileSync(manifestFile, JSON.stringify(manifest));
+  fs.writeFileSync(manifestOf(out), JSON.stringify({ builtFrom: !failures.length && sourcesHash, files: manifest }));
   if (failures.length > 0) throw new Error(failures.join('\n'));
   return { made, removed, total: entries.length };
 }

@@ -24,7 +24,8 @@ function pipeThrough(command, args, input) {
 }
 
 const jpeg = ['-background', 'white', '-flatten', '-quality', '93', '-sampling-factor', '1x1', 'jpeg:-'];
-const tiff = ['-type', 'TrueColorAlpha', '-depth', '8', '-define', 'tiff:alpha=unassociated', '-compress', 'lzw', 'tiff:-'];
+const tiff =
+  ['-type', 'TrueColorAlpha', '-depth', '8', '-define', 'tiff:alpha=unassociated', '-compress', 'lzw', 'tiff:-'];
 const conversions = { '.jpg': jpeg, '.jpeg': jpeg, '.tif': tiff, '.tiff': tiff };
 
 export function svgDocument({ width, height, body }) {

@@ -26,7 +26,8 @@ function plistValue(value, indent) {
   if (Number.isFinite(value)) return `<real>${value}</real>`;
   if (Array.isArray(value)) return block('array', value.map((item) => plistValue(item, inner)));
   if (typeof value !== 'object') throw new Error(`a property list cannot hold ${value}`);
-  return block('dict', Object.entries(value).map(([key, item]) => `<key>${escapeXml(key)}</key>${plistValue(item, inner)}`));
+  return block('dict',
+    Object.entries(value).map(([key, item]) => `<key>${escapeXml(key)}</key>${plistValue(item, inner)}`));
 }
 
 export const propertyList = (name, value) =>

@@ -17,6 +17,12 @@ export function findModules(folder = assetRoot) {
   });
 }
 
+/** Changes whenever anything that the pack is made from does, the build's own code included. */
+export function hashOfAllSources() {
+  const modules = ['art', 'pack', '.'].flatMap((folder) => findModules(path.join(assetRoot, folder)));
+  return hashOf(...[...modules, path.join(assetRoot, 'package-lock.json')].map((file) => fs.readFileSync(file)));
+}
+
 async function entriesOf(module) {
   const source = path.relative(assetRoot, module);
   try {
