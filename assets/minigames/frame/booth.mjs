@@ -43,12 +43,19 @@ const fairground = (skyHue) => [
   [[130, 915], [250, 935], [370, 908], [490, 930]].map(([x, y], i) => flower(x, y, 13, i % 2 ? pink.pale : white)),
 ];
 
+const rainbow = (x, y, r) => [
+  [pink, peach, yellow, mint, lilac].map((hue, i) =>
+    stroke(`M${x - r + i * 16} ${y}a${r - i * 16} ${r - i * 16} 0 0 1 ${2 * (r - i * 16)} 0`, hue.light, 17)),
+  [-1, 1].map((side) => cloud(x + side * (r - 32), y, 70)),
+];
+
 /** The inside of a booth, quiet enough for any game to be played on. */
 const boothWall = [
   rect(0, 0, 640, 960, sky.pale),
   times(8, (i) => rect(i * 80 + 20, 0, 40, 960, mix(sky.pale, sky.light, 0.35))),
   polka(640, 960, 160, (x, y, i) => (i % 2 ? star(x, y + 40, 13, white) : sparkle(x, y + 40, 11))),
-  faded(0.7, bunting(-10, 320, 215, { sag: 22, count: 6, size: 32 }), bunting(320, 650, 215, { sag: 22, count: 6, size: 32 })),
+  faded(0.85, rainbow(320, 440, 175)),
+  [-10, 320].map((left) => bunting(left, left + 330, 168, { sag: 22, count: 6, size: 32 })),
   rect(0, 880, 640, 80, wood.light), rect(0, 868, 640, 16, cream.pale), rect(0, 884, 640, 6, wood.base, { opacity: 0.4 }),
   times(6, (i) => line(70 + i * 100, 892, 45 + i * 110, 960, wood.base, 3, { opacity: 0.35 })),
 ];
@@ -61,14 +68,16 @@ export default [
   picture(common('gamebg.png'), 640, 960, boothWall),
 
   // The hub's and the instructions' top bar.
-  picture(common('bar1.png'), 640, 108, faded(0.14, group({ y: 5 }, awning(84, 18, { base: ink }))), awning(84, 18)),
+  picture(common('bar1.png'), 640, 108,
+    faded(0.14, group({ y: 5 }, awning(84, 18, { base: ink }))), awning(84, 18)),
 
   // The in-game bar, from the top down: awning, hem, and the board that carries clock, score and pause button.
-  picture(common('ui_ad.png'), 640, 100, awning(100, 1), gradient([[pink.deep, 0.18], [pink.deep, 0]], (fill) => rect(0, 0, 640, 100, fill))),
+  picture(common('ui_ad.png'), 640, 100, awning(100, 1),
+    gradient([[pink.deep, 0.18], [pink.deep, 0]], (fill) => rect(0, 0, 640, 100, fill))),
   picture(common('ui_add.png'), 640, 42, rect(0, 0, 640, 42, pink.deep), awning(10, 26)),
   picture(common('gamebar1.png'), 640, 108,
     rect(0, 70, 640, 10, ink, { opacity: 0.1 }), rect(0, 0, 640, 75, yellow.shade),
     rect(0, 10, 640, 61, cream.light), studs(5, yellow.pale)),
-  picture(common('targetbar.png'), 220, 60, roundRect(0, 0, 220, 60, 30, peach.base), roundRect(5, 5, 210, 50, 25, cream.light),
-    icon('bullseye', 34, 30, 42)),
+  picture(common('targetbar.png'), 220, 60,
+    roundRect(0, 0, 220, 60, 30, peach.base), roundRect(5, 5, 210, 50, 25, cream.light), icon('bullseye', 34, 30, 42)),
 ];

@@ -20,7 +20,8 @@ const tapToStart = [false, true].map((down, i) => picture(common(`shouzhi${i + 1
 
 const barFigures = [
   picture(common('clock.png'), 84, 84, alarmClock(46, 37, 34)),
-  times(10, (digit) => picture(common(`time_${digit}.png`), 32, 56, caption(digit, 16, 23, 43, { hue: orange }))),
+  times(10, (digit) => picture(common(`time_${digit}.png`), 32, 56,
+    caption(digit, 16, 23, 43, { hue: orange, fill: yellow.light }))),
   picture(common('sc.png'), 120, 60, text('Score', 60, 17, 36, wood.deep)),
 ];
 

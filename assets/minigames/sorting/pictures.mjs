@@ -43,6 +43,7 @@ const counter = [
   rect(-320, 196, 640, 490, mint.light),
   times(8, (i) => rect(-300 + i * 80, 196, 40, 490, mint.pale)),
   times(10, (i) => path(`M${-320 + i * 64} 196h64v30a32 28 0 0 1-64 0Z`, i % 2 ? mint.base : mint.shade)),
+  circle(0, 470, 92, cream.pale, outline(yellow.base, 14)), icon('carousel-horse', 0, 470, 124),
   rect(-320, 190, 640, 14, wood.shade), rect(-320, 170, 640, 24, wood.base), rect(-320, 170, 640, 6, wood.light),
 ];
 
