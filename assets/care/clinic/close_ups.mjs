@@ -1,7 +1,7 @@
 // What slides in from the left while the baby is examined: the beating heart, the monitor and the temperature scale.
 import {
-  circle, clip, ellipse, group, heart, icon, ink, line, mirrored, outline, palette, picture, rect, roundRect, softPolygon,
-  stroke, times, white, cutOut,
+  circle, clip, cutOut, ellipse, group, heart, icon, ink, line, mirrored, outline, palette, picture, rect, roundRect,
+  softPolygon, stroke, times, white,
 } from '../../art/index.mjs';
 import { beat } from './instruments.mjs';
 

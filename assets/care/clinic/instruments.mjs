@@ -52,7 +52,8 @@ function wiredRecorder({ x, y, scale, pads, padRadius }) {
     const middle = (padY + plugY) / 2;
     return stroke(`M${padX} ${padY}C${padX} ${middle + 14} ${plugX} ${middle} ${plugX} ${plugY}`, hues[i].shade, 5);
   };
-  return [pads.map(lead), group({ x, y, scale }, recorder), pads.map((pad, i) => electrode(...pad, padRadius, hues[i]))];
+  const electrodes = pads.map((pad, i) => electrode(...pad, padRadius, hues[i]));
+  return [pads.map(lead), group({ x, y, scale }, recorder), electrodes];
 }
 
 /** Fills 130 × 146. */

@@ -81,7 +81,8 @@ export const injectionMark = [glow(0, 0, 20, red.base, 0.8), circle(0, 0, 5, red
 export const plaster = (hue = yellow) => [
   roundRect(-52, -20, 104, 41, 19, hue.shade), roundRect(-51, -20, 102, 37, 18, hue.base),
   roundRect(-19, -17, 38, 32, 7, white), heart(0, 0, 12, red.base),
-  mirrored(0, [[-40, -7], [-30, -7], [-40, 5], [-30, 5]].map(([x, y]) => circle(x, y, 2.4, hue.deep, { opacity: 0.5 }))),
+  mirrored(0, [[-40, -7], [-30, -7], [-40, 5], [-30, 5]]
+    .map(([x, y]) => circle(x, y, 2.4, hue.deep, { opacity: 0.5 }))),
 ];
 
 /** Fills 112 × 112. */

@@ -1,7 +1,7 @@
 // The doctor's room, and the bear-shaped couch that the baby lies on.
 import {
-  circle, clip, ellipse, group, heart, icon, ink, line, mirrored, mix, outline, palette, path, picture, polka, roundRect,
-  star, stroke, times, white,
+  circle, clip, ellipse, group, heart, icon, ink, line, mirrored, mix, outline, palette, path, picture, polka,
+  roundRect, star, stroke, times, white,
 } from '../../art/index.mjs';
 import { tiles, wall, wallPicture } from '../scenery.mjs';
 
@@ -25,7 +25,7 @@ const medicineCabinet = (x, y) => group({ x, y },
 /** An eye chart for those who cannot read yet. */
 const eyeChart = (x, y) => group({ x, y },
   stroke('M-26-68L0-86L26-68', wood.base, 3), circle(0, -86, 4, wood.shade),
-  roundRect(-52, -68, 104, 140, 10, cream.pale), line(-54, -68, 54, -68, wood.base, 9), line(-54, 70, 54, 70, wood.base, 9),
+  roundRect(-52, -68, 104, 140, 10, cream.pale), [-68, 70].map((rod) => line(-54, rod, 54, rod, wood.base, 9)),
   star(0, -35, 24, yellow.shade), heart(-20, 8, 14, pink.base), circle(20, 8, 13, sky.base),
   [lilac, mint, orange].map((hue, i) => circle(-26 + i * 26, 36, 7, hue.base)),
   times(5, (i) => circle(-28 + i * 14, 55, 3.5, grey.base)));
@@ -63,8 +63,10 @@ const couch = [
   roundRect(85, 67, 464, 1000, 68, 'none', { ...outline(white, 3), strokeDasharray: '10 11' }),
   mirrored(centre, ellipse(140, 50, 38, 28, blue.base), ellipse(140, 48, 32, 22, blue.light),
     stroke('M130 56V66M150 56V66', blue.base, 4)),
-  paperSheet, clip(paperSheet, polka(640, 960, 62, (x, y, i) => (i % 2 ? cross(x, y, 6, mint.light) : circle(x, y, 4, blue.pale)))),
-  path('M168 124Q317 104 466 124Q484 226 466 324Q317 344 168 324Q150 226 168 124Z', yellow.light, outline(yellow.light, 60)),
+  paperSheet,
+  clip(paperSheet, polka(640, 960, 62, (x, y, i) => (i % 2 ? cross(x, y, 6, mint.light) : circle(x, y, 4, blue.pale)))),
+  path('M168 124Q317 104 466 124Q484 226 466 324Q317 344 168 324Q150 226 168 124Z', yellow.light,
+    outline(yellow.light, 60)),
   path('M160 114Q317 92 474 114Q496 226 474 334Q317 356 160 334Q138 226 160 114Z', 'none',
     { ...outline(white, 4), strokeDasharray: '10 11' }),
 ];

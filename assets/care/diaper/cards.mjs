@@ -27,7 +27,9 @@ export default [
   hintBanner('tsb_hnb_3.png', pink,
     group({ x: -68, y: -46, scale: 0.6 }, germs), group({ x: 34, y: -10, scale: 0.72 }, tissue), rubGesture(0, 48, 40)),
   hintBanner('tsb_hnb_4.png', pink,
-    babyFigure(0, 4, 1.05), group({ x: 22, y: 10 }, powder, group({ scale: 0.46 }, puff(65, 58))), rubGesture(-44, 44, 16)),
+    babyFigure(0, 4, 1.05), group({ x: 22, y: 10 }, powder, group({ scale: 0.46 }, puff(65, 58))),
+    rubGesture(-44, 44, 16)),
   hintBanner('tsb_hnb_5.png', pink,
-    babyFigure(32, 2, 1.0), group({ x: -38, y: -30, scale: 0.27 }, freshDiaper), dragGesture([-40, -2], [-40, 34], [0, 30])),
+    babyFigure(32, 2, 1.0), group({ x: -38, y: -30, scale: 0.27 }, freshDiaper),
+    dragGesture([-40, -2], [-40, 34], [0, 30])),
 ];

@@ -44,6 +44,7 @@ const stages = [
 export default [
   picture('hnb_tool_znb.png', 200, 180, group({ x: 100, y: 102, scale: 0.82 }, dirtyDiaper)),
   picture('hnb_xzl_nb.png', 128, 110,
-    group({ x: 64, y: 62, scale: [0.53, 0.6] }, freshDiaper), sparkle(112, 86, 11, yellow.shade), sparkle(14, 92, 8, yellow.shade)),
+    group({ x: 64, y: 62, scale: [0.53, 0.6] }, freshDiaper),
+    sparkle(112, 86, 11, yellow.shade), sparkle(14, 92, 8, yellow.shade)),
   stages.map((stage, i) => picture(`hnb_xzt_nb_${i + 1}.png`, 364, 270, at(183, -462, stage))),
 ];

@@ -1,6 +1,6 @@
 // The reason for the change, and the sparkle that follows the wipe.
 import {
-  circle, ellipse, group, ink, mirrored, palette, picture, polar, sparkle, stroke, times, white,
+  circle, ellipse, group, ink, mirrored, palette, picture, sparkle, stroke, times, white,
 } from '../../art/index.mjs';
 
 const { green, lilac, orange, yellow } = palette;
@@ -13,7 +13,7 @@ export const stain = [[yellow.shade, 0], [yellow.base, 4]].map(([fill, inset]) =
 export const whiff = (x, y, rotate = 0) => group({ x, y, rotate }, stroke('M0 0q-9-8 0-16t0-16', green.shade, 5));
 
 const germ = (x, y, r, hue) => group({ x, y, scale: r / 30 },
-  times(9, (i) => [stroke(`M0 0L${polar(0, 0, 33, i * 40)}`, hue.shade, 6), circle(...polar(0, 0, 34, i * 40), 5.5, hue.shade)]),
+  times(9, (i) => group({ rotate: i * 40 }, stroke('M0 0V-33', hue.shade, 6), circle(0, -34, 5.5, hue.shade))),
   circle(0, 0, 28, hue.shade), circle(0, -2, 25, hue.base),
   mirrored(0, circle(-10, -6, 8, white), circle(-9, -5, 4, ink)),
   stroke('M-8 10Q0 17 9 9', ink, 3.5));

@@ -1,7 +1,7 @@
 // What stands on the changing shelf besides the diaper: the underpad, the bin and the powder.
 import {
-  circle, clip, cloud, ellipse, group, heart, ink, mirrored, outline, palette, path, picture, polar, polka,
-  roundRect, star, stroke, times, white,
+  circle, clip, cloud, ellipse, group, heart, ink, mirrored, outline, palette, path, picture, polar, polka, roundRect,
+  star, stroke, times, white,
 } from '../../art/index.mjs';
 
 const { green, lilac, pink, sky, yellow } = palette;
@@ -11,16 +11,16 @@ export function underpad(width, height) {
   const hem = Math.max(7, width / 26);
   const inset = (by, fill, more) => roundRect(by, by, width - 2 * by, height - 4 - 2 * by, hem * 2.6 - by, fill, more);
   const pitch = hem * 3.6;
-  const dot = (x, y, i) => (i % 2 ? star(x, y, hem * 0.8, yellow.base) : circle(x, y, hem * 0.35, sky.light));
+  const dot = (x, y, i) => (i % 2 ? star(x, y, hem * 0.8, yellow.pale) : circle(x, y, hem * 0.35, white));
   return group({ x: -width / 2, y: -height / 2 },
-    roundRect(0, 4, width, height - 4, hem * 2.6, sky.shade), inset(0, sky.base), inset(hem, white),
+    roundRect(0, 4, width, height - 4, hem * 2.6, sky.shade), inset(0, sky.base), inset(hem, sky.light),
     inset(hem / 2, 'none', { ...outline(sky.pale, hem / 6), strokeDasharray: `${hem / 2} ${hem / 2}` }),
     clip(inset(hem, white), polka(width, height, pitch, dot)));
 }
 
 /** Fills 116 × 100. */
 export const foldedUnderpad = [
-  roundRect(2, 30, 112, 68, 18, sky.deep), roundRect(2, 26, 112, 66, 18, sky.light),
+  roundRect(2, 30, 112, 68, 18, sky.deep), roundRect(2, 26, 112, 66, 18, white),
   group({ x: 58, y: 43 }, underpad(112, 82)),
 ];
 
