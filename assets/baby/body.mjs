@@ -4,7 +4,7 @@ import { headSilhouette } from './head.mjs';
 import { at, bothSides, dot, filled, heading, join, limb, modelled, outside, oval, shape } from './shapes.mjs';
 
 // Joints are [x, y, radius], for the side on the right of the picture.
-export const leg = { hip: [56, 592, 52], knee: [116, 648, 47], ankle: [100, 722, 29] };
+export const leg = { hip: [56, 592, 52], knee: [112, 650, 50], ankle: [100, 722, 30] };
 const shoulder = [52, 396, 29];
 export const armPoses = {
   rest: { shoulder, elbow: [119, 454, 31], wrist: [155, 417, 23] },
