@@ -44,7 +44,8 @@ const fingers = [
 ];
 const hand = oval(0, -20, 25, 22) + join(fingers.map((finger) => limb(...finger)));
 
-const atHand = ({ elbow, wrist }, ...parts) => group({ x: wrist[0], y: wrist[1], rotate: heading(elbow, wrist) - 18 }, parts);
+const atHand = ({ elbow, wrist }, ...parts) =>
+  group({ x: wrist[0], y: wrist[1], rotate: heading(elbow, wrist) - 18 }, parts);
 
 const armSilhouette = (pose) => limb(pose.shoulder, pose.elbow, pose.wrist) + atHand(pose, hand);
 
@@ -58,15 +59,19 @@ export const arm = (skin, pose) => join(
 /** Where the arm grows out of the chest, and so has no edge. */
 export const armRoot = shape('M0 350H42Q74 392 74 440L66 460H0z');
 
-export const arms = (skin, pose = armPoses.rest) => outside(headSilhouette + bothSides(armRoot), bothSides(arm(skin, pose)));
+export const arms = (skin, pose = armPoses.rest) =>
+  outside(headSilhouette + bothSides(armRoot), bothSides(arm(skin, pose)));
 
-export const diaperColours = { base: white, shade: '#e2edf8', edge: '#b4cbe4', band: palette.sky.light, tape: palette.yellow };
+export const diaperColours = {
+  base: white, shade: '#e2edf8', edge: '#b4cbe4', band: palette.sky.light, tape: palette.yellow,
+};
 
 export function diaperFront(colours = diaperColours) {
   const { band, edge } = colours;
   const pants = shape(`M-108 508Q0 534 108 508Q117 536 115 566C82 572 54 604 46 642Q0 660-46 642
     C-54 604-82 572-115 566Q-117 536-108 508z`);
-  const pattern = [stroke('M-116 516Q0 546 116 516', band, 26), bothSides(stroke('M118 566C82 572 54 604 46 646', band, 16))];
+  const pattern = bothSides(stroke('M0 531Q58 531 116 516', band, 26),
+    stroke('M118 566C82 572 54 604 46 646', band, 16));
   return join(
     modelled(pants, colours, { depth: 14, pattern }),
     bothSides(stroke('M84 566l5 8M66 582l7 7M52 602l8 5', edge, 2.2)),

@@ -10,10 +10,12 @@ const EYE = { x: 56, y: 254 };
 const MOUTH_Y = 314;
 
 // An eye is drawn about its own centre, with its outer corner to the right.
+const roundLid = 'C27 20 15 28 0 28C-14 28-25 21-26 6z';
+const raisedLid = 'Q26 22 16 18Q0 12-16 19Q-25 22-26 10z';
 const lids = {
-  open: { top: 'M-26 6C-27-18-14-29 0-29C16-29 27-16 27 4', bottom: 'C27 20 15 28 0 28C-14 28-25 21-26 6z', lashY: -14 },
-  half: { top: 'M-26 6C-22-8-10-12 0-12C12-12 23-6 27 8', bottom: 'C27 20 15 28 0 28C-14 28-25 21-26 6z', lashY: -2 },
-  glad: { top: 'M-26 10C-28-16-14-28 0-28C16-28 28-14 27 10', bottom: 'Q26 22 16 18Q0 12-16 19Q-25 22-26 10z', lashY: -14 },
+  open: { top: 'M-26 6C-27-18-14-29 0-29C16-29 27-16 27 4', bottom: roundLid, lashY: -14 },
+  half: { top: 'M-26 6C-22-8-10-12 0-12C12-12 23-6 27 8', bottom: roundLid, lashY: -2 },
+  glad: { top: 'M-26 10C-28-16-14-28 0-28C16-28 28-14 27 10', bottom: raisedLid, lashY: -14 },
 };
 
 function eyeball({ iris, glow }, side) {
@@ -38,7 +40,8 @@ const seeingEye = ({ top, bottom, lashY }) => (colours, side) =>
     stroke(top, LASH, 4.5),
     colours.lashes ? lashes(lashY) : '');
 
-const shutEye = (lid, lashLines) => (colours) => stroke(lid, LASH, 5.5) + (colours.lashes ? stroke(lashLines, LASH, 3.2) : '');
+const shutEye = (lid, lashLines) => (colours) =>
+  stroke(lid, LASH, 5.5) + (colours.lashes ? stroke(lashLines, LASH, 3.2) : '');
 
 const wellingTear = join(
   shape('M-24 20Q-12 14 0 19Q14 14 28 18Q32 30 14 32Q-22 34-24 20z', TEAR.base),
@@ -79,7 +82,8 @@ const mouths = {
   laugh: openMouth('M-33-10Q0-3 33-10C33 17 18 31 0 31C-18 31-33 17-33-10z', { tongueY: 28, teethY: -5 }),
   oh: openMouth('M0-8C17-8 17 21 0 21C-17 21-17-8 0-8z', { tongueY: 23 }),
   pout: stroke('M-19 10Q0-9 19 10', MOUTH, 4.5) + faded(0.35, stroke('M-7 15Q0 12 7 15', MOUTH, 3)),
-  sob: openMouth('M0-8C18-8 28 6 28 17C28 27 12 21 0 21C-12 21-28 27-28 17C-28 6-18-8 0-8z', { tongueY: 24, teethY: -6 }),
+  sob: openMouth('M0-8C18-8 28 6 28 17C28 27 12 21 0 21C-12 21-28 27-28 17C-28 6-18-8 0-8z',
+    { tongueY: 24, teethY: -6 }),
   wail: openMouth('M0-12C22-12 34 6 34 22C34 35 14 29 0 29C-14 29-34 35-34 22C-34 6-22-12 0-12z', {
     tongueY: 29,
     teethY: -10,

@@ -30,7 +30,8 @@ export function lyingBaby(look, face = 'open', { pose = 'rest', withDiaper = tru
 }
 
 /** About the ground between her feet: 712 high, from 230 left of it (the waving hand) to 180 right. */
-export const standingBaby = (look, face = 'open') => at(0, -GROUND_Y, standingBody(looks[look]), headWithFace(look, face));
+export const standingBaby = (look, face = 'open') =>
+  at(0, -GROUND_Y, standingBody(looks[look]), headWithFace(look, face));
 
 /** The closed diaper about its centre, 238 × 150. */
 export const closedDiaper = () => at(0, -578, diaper());

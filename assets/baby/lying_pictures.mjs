@@ -55,7 +55,8 @@ const bodyPictures = (skin) => [
 ];
 
 export default [
-  Object.values(looks).map((look) => [cut(`body_rl_${look.faceNumber}.png`, boxes.head, head(look)), facePictures(look)]),
+  Object.values(looks).map((look) =>
+    [cut(`body_rl_${look.faceNumber}.png`, boxes.head, head(look)), facePictures(look)]),
   Object.entries(sharedFaces).map(([name, parts]) => cut(name, boxes.face, expression(looks[4].eyes, parts))),
   Object.values(skins).map(bodyPictures),
   times(3, (frame) => cut(`body_dk_yl_${frame + 1}.png`, boxes.tears, tears(frame))),

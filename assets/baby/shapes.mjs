@@ -53,7 +53,8 @@ function taper([x1, y1, r1], [x2, y2, r2]) {
 }
 
 /** The silhouette of a chubby limb through joints given as [x, y, radius]. */
-export const limb = (...joints) => join(joints.map((joint, i) => [dot(...joint), i > 0 && taper(joints[i - 1], joint)]));
+export const limb = (...joints) =>
+  join(joints.map((joint, i) => [dot(...joint), i > 0 && taper(joints[i - 1], joint)]));
 
 /** The joint a fraction of the way from one joint to the next. */
 export const between = (from, to, fraction) => from.map((value, i) => round(value + (to[i] - value) * fraction));

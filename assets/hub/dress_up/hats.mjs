@@ -6,9 +6,11 @@ import { nightCloth, starPrint } from './tops.mjs';
 
 const { blue, brown, green, mint, pink, red, sky, wood, yellow } = palette;
 
-const dome = shape('M-136 192C-152 160-156 110-130 78C-106 52-50 46 0 46C50 46 106 52 130 78C156 110 152 160 136 192Q0 150-136 192z');
+const dome = shape(`M-136 192C-152 160-156 110-130 78C-106 52-50 46 0 46C50 46 106 52 130 78
+  C156 110 152 160 136 192Q0 150-136 192z`);
 const band = (colours, pattern = '') =>
-  modelled(shape('M-138 166Q0 122 138 166Q150 186 136 204Q0 160-136 204Q-150 186-138 166z'), colours, { depth: 6, pattern });
+  modelled(shape('M-138 166Q0 122 138 166Q150 186 136 204Q0 160-136 204Q-150 186-138 166z'), colours,
+    { depth: 6, pattern });
 const ribs = (colour) => times(15, (i) => stroke(`M${(i - 7) * 18} 130V210`, colour, 3));
 const pompom = (x, y, colours) =>
   modelled(dot(x, y, 20) + alongArc({ x, y, rx: 17, count: 9 }, (px, py) => dot(px, py, 9)), colours, { depth: 6 });
@@ -24,7 +26,8 @@ const bearHat = join(
 const crownPoints = [[-92, 62], [-48, 40], [0, 26], [48, 40], [92, 62]];
 const crown = join(
   modelled(oval(0, 92, 70, 44), cloth(red)),
-  modelled(shape('M-76 146L-92 62L-58 96L-48 40L-22 88L0 26L22 88L48 40L58 96L92 62L76 146Q0 126-76 146z'), cloth(yellow)),
+  modelled(shape('M-76 146L-92 62L-58 96L-48 40L-22 88L0 26L22 88L48 40L58 96L92 62L76 146Q0 126-76 146z'),
+    cloth(yellow)),
   crownPoints.map(([x, y]) => modelled(dot(x, y, 9), paleCloth(yellow), { depth: 3 })),
   heart(0, 106, 17, red.base), bothSides(dot(46, 114, 8, sky.shade), dot(44, 112, 2.5, white)),
   modelled(shape('M-80 132Q0 114 80 132Q90 146 78 158Q0 140-78 158Q-90 146-80 132z'), linen, { depth: 5 }),
@@ -32,7 +35,8 @@ const crown = join(
 
 const straw = { base: yellow.light, shade: '#f5d478', edge: wood.base };
 const sunHat = join(
-  modelled(shape('M-204 188C-200 130-110 104 0 104C110 104 200 130 204 188C200 226 140 178 0 176C-140 178-200 226-204 188z'), straw),
+  modelled(shape(`M-204 188C-200 130-110 104 0 104C110 104 200 130 204 188
+    C200 226 140 178 0 176C-140 178-200 226-204 188z`), straw),
   stroke('M-184 184C-150 190-110 162 0 162C110 162 150 190 184 184', wood.base, 2.5, { strokeDasharray: '8 8' }),
   modelled(shape('M-142 152C-156 66-120 38 0 38C120 38 156 66 142 152Q0 128-140 152z'), straw,
     { pattern: stroke('M-150 134Q0 106 150 134', pink.base, 34) }),
@@ -56,11 +60,12 @@ const strawberryHat = join(
   modelled(limb([0, 50, 8], [10, 16, 7]), cloth(green), { depth: 0 }),
   [80, -80, 42, -42, 0].map((rotate) =>
     group({ y: 44, rotate }, modelled(shape('M0 0Q28 34 0 66Q-28 34 0 0z'), cloth(green), { depth: 4 }))),
-  modelled(alongArc({ y: 230, rx: 166, ry: 68, from: -54, to: 54, count: 13 }, (x, y) => dot(x, y, 15)), linen, { depth: 5 }));
+  modelled(alongArc({ y: 230, rx: 166, ry: 68, from: -54, to: 54, count: 13 }, (x, y) => dot(x, y, 15)), linen,
+    { depth: 5 }));
 
 const nightcap = join(
-  modelled(shape('M-136 192C-176 90-130 30 0 30C130 24 196 90 190 200C176 172 160 152 142 140L136 192Q0 150-136 192z'), nightCloth,
-    { pattern: starPrint([20, 220]) }),
+  modelled(shape(`M-136 192C-176 90-130 30 0 30C130 24 196 90 190 200
+    C176 172 160 152 142 140L136 192Q0 150-136 192z`), nightCloth, { pattern: starPrint([20, 220]) }),
   stroke('M142 140Q130 110 104 92', nightCloth.shade, 4), band(paleCloth(yellow)), pompom(188, 214, paleCloth(yellow)));
 
 const frogHat = join(

@@ -2,7 +2,7 @@
 import { flower, group, heart, palette, sparkle, star, stroke, times, white } from '../../art/index.mjs';
 import { leg } from '../../baby/body.mjs';
 import { bow } from '../../baby/head.mjs';
-import { alongArc, at, between, bothSides, dot, flipped, join, modelled, outside, oval, shape } from '../../baby/shapes.mjs';
+import { alongArc, at, between, bothSides, dot, join, modelled, outside, oval, shape } from '../../baby/shapes.mjs';
 import { cloth, cuff, frill, linen, paleCloth, print, rainbow, stripes, tube } from './tailoring.mjs';
 import { nightCloth, starPrint } from './tops.mjs';
 
@@ -21,25 +21,29 @@ function trousers({ length, colours, pattern = '', trim, band }, ...details) {
     modelled(seat, colours, { pattern }), bothSides(outside(seatOverlap, trouserLeg)), waistband(band), details);
 }
 
-const skirtShape = (flare, hemY) =>
-  shape(`M-108 512H108Q${flare - 16} ${hemY - 70} ${flare} ${hemY}Q0 ${hemY + 84}-${flare} ${hemY}Q-${flare - 16} ${hemY - 70}-108 512z`);
+const skirt = shape('M-108 512H108Q152 560 168 630Q0 714-168 630Q-152 560-108 512z');
 
 const stitches = (d) => stroke(d, yellow.light, 2.5, { strokeDasharray: '6 6' });
 
 const jeans = trousers(
-  { length: 'long', colours: cloth(blue), trim: (w) => cuff(w, paleCloth(blue)), band: { base: blue.shade, shade: blue.deep } },
+  {
+    length: 'long', colours: cloth(blue), trim: (w) =>
+      cuff(w, paleCloth(blue)), band: { base: blue.shade, shade: blue.deep },
+  },
   bothSides(stitches('M62 540Q68 574 110 570')), stitches('M0 544V600Q18 596 18 576V544'), dot(0, 527, 7, yellow.base),
   star(122, 646, 24, yellow.base), heart(-122, 648, 21, red.base));
 
 const tulle = (rx, ry, colours) => modelled(
   shape(`M-106 514H106L${rx} ${520 + ry * 0.45}L0 ${520 + ry}L-${rx} ${520 + ry * 0.45}z`)
-    + alongArc({ y: 520, rx, ry, from: 112, to: 248, count: 11 }, (x, y) => dot(x, y, 27) + shape(`M0 520L${x - 26} ${y}h52z`)),
+    + alongArc({ y: 520, rx, ry, from: 112, to: 248, count: 11 }, (x, y) =>
+      dot(x, y, 27) + shape(`M0 520L${x - 26} ${y}h52z`)),
   colours, { depth: 6 });
 
 const tutu = join(
   tulle(170, 134, { base: pink.base, shade: pink.shade }), tulle(146, 98, paleCloth(pink)),
   tulle(118, 58, { base: pink.pale, shade: pink.light, edge: pink.base }),
-  bothSides(sparkle(60, 618, 10), sparkle(132, 592, 8), sparkle(104, 652, 8)), waistband(cloth(pink)), flower(58, 530, 20, white));
+  bothSides(sparkle(60, 618, 10), sparkle(132, 592, 8), sparkle(104, 652, 8)), waistband(cloth(pink)),
+  flower(58, 530, 20, white));
 
 const bloomers = trousers(
   {
@@ -49,7 +53,10 @@ const bloomers = trousers(
   at(0, 530, bow(cloth(sky))));
 
 const rainbowLeggings = trousers(
-  { length: 'long', colours: cloth(red), pattern: stripes([544, 740], 25, 26, rainbow), trim: (w) => cuff(w, linen), band: linen });
+  {
+    length: 'long', colours: cloth(red), pattern: stripes([544, 740], 25, 26, rainbow), trim: (w) =>
+      cuff(w, linen), band: linen,
+  });
 
 const watermelonShorts = trousers(
   {
@@ -59,7 +66,10 @@ const watermelonShorts = trousers(
   });
 
 const pyjamaTrousers = trousers(
-  { length: 'long', colours: nightCloth, pattern: starPrint(SPAN), trim: (w) => cuff(w, paleCloth(yellow)), band: paleCloth(yellow) });
+  {
+    length: 'long', colours: nightCloth, pattern: starPrint(SPAN), trim: (w) =>
+      cuff(w, paleCloth(yellow)), band: paleCloth(yellow),
+  });
 
 const tartan = [
   times(7, (i) => stroke(`M${(i - 3) * 32} 510L${(i - 3) * 58} 690`, mint.deep, 13, { opacity: 0.35 })),
@@ -67,13 +77,16 @@ const tartan = [
   times(6, (i) => stroke(`M${(i - 2.5) * 32} 510L${(i - 2.5) * 58} 690`, yellow.light, 3)),
 ];
 const tartanSkirt = join(
-  modelled(skirtShape(168, 630), cloth(mint), { pattern: tartan }), waistband(cloth(red)), flipped(at(62, 530, bow(cloth(red)))));
+  modelled(skirt, cloth(mint), { pattern: tartan }), waistband(cloth(red)), at(-62, 530, bow(cloth(red))));
 
 const bearPatch = join(
-  bothSides(dot(19, -20, 10, brown.base), dot(19, -20, 5, pink.light)), oval(0, 0, 29, 25, brown.base), oval(0, 8, 13, 10, wood.pale),
+  bothSides(dot(19, -20, 10, brown.base), dot(19, -20, 5, pink.light)), oval(0, 0, 29, 25, brown.base),
+  oval(0, 8, 13, 10, wood.pale),
   bothSides(dot(12, -5, 3.2, brown.deep)), oval(0, 5, 4.5, 3.5, brown.deep));
 const bearTrousers = trousers(
   { length: 'long', colours: paleCloth(wood), trim: (w) => cuff(w, cloth(brown)), band: cloth(brown) },
   bothSides(at(120, 650, bearPatch), stroke('M2 532Q18 548 12 570', white, 4.5)));
 
-export const pants = [jeans, tutu, bloomers, rainbowLeggings, watermelonShorts, pyjamaTrousers, tartanSkirt, bearTrousers];
+export const pants = [
+  jeans, tutu, bloomers, rainbowLeggings, watermelonShorts, pyjamaTrousers, tartanSkirt, bearTrousers,
+];

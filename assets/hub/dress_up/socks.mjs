@@ -16,7 +16,8 @@ function sock({ height, colours, pattern = '', trim }, ...details) {
   const atTop = (...parts) => group({ x, y, rotate: 10 }, parts);
   const silhouette = limb([x, y, radius + 5], [leg.ankle[0], leg.ankle[1] + 4, leg.ankle[2] + 4]) + footwear;
   return join(
-    outside(atTop(rect(-70, -70, 140, 70, 'inherit')), modelled(silhouette, colours, { pattern: atFoot(pattern), depth: 7 })),
+    outside(atTop(rect(-70, -70, 140, 70, 'inherit')),
+      modelled(silhouette, colours, { pattern: atFoot(pattern), depth: 7 })),
     atTop(trim(radius + 2)),
     atFoot(details));
 }
@@ -33,7 +34,8 @@ const rainbowSock = sock({
 });
 
 const duckSlipper = sock({ height: 0.1, colours: cloth(yellow), trim: (w) => cuff(w, paleCloth(yellow)) },
-  onToe(beadEyes, modelled(oval(0, 11, 16, 9), cloth(orange), { depth: 4 }), stroke('M0-26q-6-8-2-14M2-26q4-8 10-9', yellow.shade, 3.5)));
+  onToe(beadEyes, modelled(oval(0, 11, 16, 9), cloth(orange), { depth: 4 }),
+    stroke('M0-26q-6-8-2-14M2-26q4-8 10-9', yellow.shade, 3.5)));
 
 const sneaker = sock(
   { height: 0.2, colours: cloth(red), pattern: [dot(100, 8, 38, white), soleOf(white)], trim: (w) => cuff(w, linen) },
@@ -41,12 +43,14 @@ const sneaker = sock(
 
 const bunnySlipper = sock({ height: 0.1, colours: linen, trim: (w) => cuff(w, paleCloth(pink)) },
   onToe(
-    bothSides(modelled(oval(15, -42, 10, 24, 'inherit', 12), linen, { depth: 0 }), oval(15, -42, 4.5, 16, pink.light, 12)),
+    bothSides(modelled(oval(15, -42, 10, 24, 'inherit', 12), linen, { depth: 0 }),
+      oval(15, -42, 4.5, 16, pink.light, 12)),
     oval(0, -12, 28, 15, white), beadEyes, heart(0, 6, 6.5, pink.shade)));
 
 const partyShoe = sock({
   height: 0.3, colours: linen, trim: (w) => frill(w, paleCloth(lilac)),
-  pattern: [shape('M-40 8Q20 30 42-40H100V70H-40z', lilac.base), stroke('M8 20L14-34', lilac.base, 10), soleOf(lilac.shade)],
+  pattern: [shape('M-40 8Q20 30 42-40H100V70H-40z', lilac.base), stroke('M8 20L14-34', lilac.base, 10),
+    soleOf(lilac.shade)],
 }, onToe(at(8, -8, group({ scale: 0.72 }, bow(cloth(pink))))));
 
 const rainBoot = sock({

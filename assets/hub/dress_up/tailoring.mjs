@@ -18,13 +18,14 @@ export const stripes = ([top, bottom], pitch, width, colours) => times(Math.ceil
   stroke(`M-220 ${top + i * pitch - 14}q220 36 440 0`, colours[i % colours.length], width));
 
 /** A rolled hem across the origin. */
-export const cuff = (halfWidth, colours) => modelled(limb([-halfWidth, 0, 6], [halfWidth, 0, 6]), colours, { depth: 3 });
+export const cuff = (halfWidth, colours) =>
+  modelled(limb([-halfWidth, 0, 6], [halfWidth, 0, 6]), colours, { depth: 3 });
 
 /** A row of frills across the origin. */
 export const frill = (halfWidth, colours) =>
   modelled(limb(...times(5, (i) => [(i / 2 - 1) * halfWidth, i % 2 ? -4 : 0, 10])), colours, { depth: 3 });
 
-/** A sleeve or a trouser leg over the joints, cut off straight at the last one and finished there by trim(halfWidth). */
+/** A sleeve or a trouser leg over the joints, cut off at the last one and finished there by trim(halfWidth). */
 export function tube(joints, colours, { trim, pattern = '', ease = 4 }) {
   const loose = joints.map(([x, y, radius]) => [x, y, radius + ease]);
   const [x, y, radius] = loose.at(-1);

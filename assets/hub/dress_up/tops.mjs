@@ -12,7 +12,8 @@ const SPAN = [350, 660];
 const yoke = 'M-98 456C-88 424-82 382-58 364L-36 344H36L58 364C82 382 88 424 98 456';
 const shirt = shape(`${yoke}C106 484 118 510 118 538Q0 574-118 538C-118 510-106 484-98 456z`);
 const dress = shape(`${yoke}C116 500 160 556 170 600Q0 690-170 600C-160 556-116 500-98 456z`);
-const sleeveJoints = { short: [shoulder, between(shoulder, elbow, 0.74)], long: [shoulder, elbow, between(elbow, wrist, 0.92)] };
+const sleeveJoints = { short: [shoulder, between(shoulder, elbow, 0.74)],
+  long: [shoulder, elbow, between(elbow, wrist, 0.92)] };
 
 /** `pattern` runs over the sleeves too, unless they have a cloth of their own; `front` is drawn on the body alone. */
 function top({ cut = shirt, colours, pattern = '', front = '', sleeves, sleeveColours, trim, under = '' }, ...details) {
@@ -26,10 +27,14 @@ const neckband = (colour) => stroke('M-50 352Q0 392 50 352', colour, 16);
 const roundCollar = (colours) => bothSides(modelled(oval(28, 368, 31, 21, 'inherit', -18), colours, { depth: 4 }));
 const buttons = (colour, heights) => heights.map((y) => dot(0, y, 7, colour));
 const petticoat = (colours) =>
-  modelled(alongArc({ y: 570, rx: 178, ry: 74, from: 114, to: 246, count: 13 }, (x, y) => dot(x, y, 17)), colours, { depth: 5 });
+  modelled(alongArc({ y: 570, rx: 178, ry: 74, from: 114, to: 246, count: 13 }, (x, y) => dot(x, y, 17)), colours,
+    { depth: 5 });
 
 const sailorShirt = top(
-  { colours: linen, front: stripes([486, 560], 24, 11, [blue.base]), sleeves: 'short', trim: (w) => cuff(w, cloth(blue)) },
+  {
+    colours: linen, front: stripes([486, 560], 24, 11, [blue.base]), sleeves: 'short', trim: (w) =>
+      cuff(w, cloth(blue)),
+  },
   bothSides(
     modelled(shape('M0 424L0 372L46 346L82 384Q50 412 0 424z'), cloth(blue), { depth: 4 }),
     stroke('M8 412Q46 402 70 382', white, 4),
@@ -57,18 +62,21 @@ const dinosaur = join(
   [[2, -10], [20, -10], [36, 0]].map(([x, y]) => dot(x, y, 10, orange.base)),
   modelled(shape(`M-52-40C-52-62-14-64-14-38V-8C10-16 36-6 42 10Q54 14 62 2C66 24 52 34 38 36V52H20V40H-2V52H-20V34
     C-34 24-36 0-34-24Q-52-24-52-40z`), cloth(green), { depth: 5 }),
-  dot(-33, -45, 3.5, brown.deep), oval(-24, -35, 5, 3.5, pink.base), dot(6, 12, 6, green.light), dot(23, 17, 4, green.light));
+  dot(-33, -45, 3.5, brown.deep), oval(-24, -35, 5, 3.5, pink.base), dot(6, 12, 6, green.light),
+  dot(23, 17, 4, green.light));
 
 const dinosaurShirt = top(
   {
-    colours: { base: palette.cream.light, shade: palette.cream.base, edge: palette.cream.shade }, front: hem(green.base),
+    colours: { base: palette.cream.light, shade: palette.cream.base, edge: palette.cream.shade },
+    front: hem(green.base),
     sleeves: 'long', sleeveColours: cloth(green), trim: (w) => cuff(w, cloth(orange)),
   },
   neckband(orange.base), at(0, 470, dinosaur));
 
 const princessDress = top(
   {
-    cut: dress, colours: cloth(lilac), sleeves: 'short', sleeveColours: paleCloth(lilac), trim: (w) => frill(w, paleCloth(pink)),
+    cut: dress, colours: cloth(lilac), sleeves: 'short', sleeveColours: paleCloth(lilac), trim: (w) =>
+      frill(w, paleCloth(pink)),
     under: petticoat(paleCloth(pink)),
     front: [
       shape('M0 470Q-30 570-96 650H96Q30 570 0 470z', lilac.pale),
@@ -80,7 +88,8 @@ const princessDress = top(
   heart(0, 408, 13, pink.shade), group({ y: 482, scale: 1.3 }, bow(cloth(pink))));
 
 /** The print that the pyjama top, trousers and nightcap share. */
-export const starPrint = (span) => print(span, 46, (x, y, i) => (i % 2 ? star(x, y, 12, yellow.base) : dot(x, y, 3.5, white)));
+export const starPrint = (span) =>
+  print(span, 46, (x, y, i) => (i % 2 ? star(x, y, 12, yellow.base) : dot(x, y, 3.5, white)));
 export const nightCloth = { base: night.light, shade: night.base };
 
 const pyjamaTop = top(
@@ -93,7 +102,8 @@ const pyjamaTop = top(
 const rainbowJumper = top(
   { colours: paleCloth(sky), front: hem(white), sleeves: 'long', trim: (w) => cuff(w, linen) },
   neckband(white),
-  rainbow.slice(0, 5).map((colour, i) => stroke(`M${9 * i - 62} 490a${62 - 9 * i} ${66 - 9 * i} 0 0 1 ${124 - 18 * i} 0`, colour, 10)),
+  rainbow.slice(0, 5).map((colour, i) =>
+    stroke(`M${9 * i - 62} 490a${62 - 9 * i} ${66 - 9 * i} 0 0 1 ${124 - 18 * i} 0`, colour, 10)),
   bothSides(dot(28, 498, 13, white), dot(46, 493, 18, white), dot(66, 499, 13, white)));
 
 const waistcoat = top(
@@ -103,4 +113,6 @@ const waistcoat = top(
     stroke('M52 508l36-6', mint.deep, 5)),
   buttons(yellow.base, [474, 502, 530]), roundCollar(linen), at(0, 390, bow(cloth(red))));
 
-export const tops = [sailorShirt, strawberryDress, beeJumper, dinosaurShirt, princessDress, pyjamaTop, rainbowJumper, waistcoat];
+export const tops = [
+  sailorShirt, strawberryDress, beeJumper, dinosaurShirt, princessDress, pyjamaTop, rainbowJumper, waistcoat,
+];

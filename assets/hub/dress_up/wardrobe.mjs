@@ -53,7 +53,8 @@ function categoryPictures({ code, name, items, emblem, hue, box, worn = String, 
   return [
     items.map((item, i) => [
       cut(`hz_xzt_${code}_${code}_${i + 1}.png`, box(i + 1), worn(item)),
-      picture(`hz_sl_${code}_${code}_${i + 1}.png`, THUMBNAIL, THUMBNAIL, at(THUMBNAIL / 2, THUMBNAIL / 2 - 3, thumbnail(i))),
+      picture(`hz_sl_${code}_${code}_${i + 1}.png`, THUMBNAIL, THUMBNAIL,
+        at(THUMBNAIL / 2, THUMBNAIL / 2 - 3, thumbnail(i))),
     ]),
     buttonPair(`ui_hz_${code}_1.png`, `ui_hz_${code}_2.png`, BUTTON, BUTTON, (pressed) =>
       roundButton(BUTTON, group({ scale: 0.42 }, sign), { hue: { ...hue, base: hue.light }, pressed, radius: 28 })),
@@ -64,7 +65,8 @@ function categoryPictures({ code, name, items, emblem, hue, box, worn = String, 
 export default [
   categories.map(categoryPictures),
   buttonPair('ui_xzk_1.png', 'ui_xzk_2.png', CELL, CELL, (pressed) => panel(CELL, CELL,
-    { hue: pressed ? palette.yellow : palette.pink, fill: pressed ? white : palette.sky.pale, radius: 38, border: 12 })),
+    { hue: pressed ? palette.yellow : palette.pink, fill: pressed ? white : palette.sky.pale, radius: 38,
+      border: 12 })),
   // The game tucks this picture's top under Next, so the button keeps a margin.
   buttonPair('ui_cancel_1.png', 'ui_cancel_2.png', BUTTON + 8, BUTTON + 48, (pressed) =>
     at(0, 24, roundButton(BUTTON, 'replay', { hue: palette.orange, pressed }))),
