@@ -13,8 +13,8 @@ const shirtOf = ({ romper }) => ({ base: romper.trim, shade: '#f1e2cf', edge: '#
 
 function dressedArm(look, pose) {
   const [x, y] = between(pose.shoulder, pose.elbow, 0.42);
-  return arm(look.skin, pose) + modelled(limb([...pose.shoulder.slice(0, 2), 36], [x, y, 37]), shirtOf(look),
-    { depth: 7 });
+  const sleeve = limb([...pose.shoulder.slice(0, 2), 36], [x, y, 37]);
+  return arm(look.skin, pose) + modelled(sleeve, shirtOf(look), { depth: 7 });
 }
 
 function legWithShoe({ skin, romper }) {

@@ -27,8 +27,7 @@ const stitches = (d) => stroke(d, yellow.light, 2.5, { strokeDasharray: '6 6' })
 
 const jeans = trousers(
   {
-    length: 'long', colours: cloth(blue), trim: (w) =>
-      cuff(w, paleCloth(blue)), band: { base: blue.shade, shade: blue.deep },
+    length: 'long', colours: cloth(blue), trim: cuff(paleCloth(blue)), band: { base: blue.shade, shade: blue.deep },
   },
   bothSides(stitches('M62 540Q68 574 110 570')), stitches('M0 544V600Q18 596 18 576V544'), dot(0, 527, 7, yellow.base),
   star(122, 646, 24, yellow.base), heart(-122, 648, 21, red.base));
@@ -48,27 +47,26 @@ const tutu = join(
 const bloomers = trousers(
   {
     length: 'short', colours: cloth(yellow), pattern: print(SPAN, 38, (x, y) => dot(x, y, 7.5, white)),
-    trim: (w) => frill(w, linen), band: linen,
+    trim: frill(linen), band: linen,
   },
   at(0, 530, bow(cloth(sky))));
 
 const rainbowLeggings = trousers(
   {
-    length: 'long', colours: cloth(red), pattern: stripes([544, 740], 25, 26, rainbow), trim: (w) =>
-      cuff(w, linen), band: linen,
+    length: 'long', colours: cloth(red), pattern: stripes([544, 740], 25, 26, rainbow), trim: cuff(linen), band: linen,
   });
 
 const watermelonShorts = trousers(
   {
     length: 'short', colours: { base: '#ff8f9e', shade: red.shade }, band: cloth(green),
     pattern: print([556, 700], 40, (x, y) => oval(x, y, 3.5, 6.5, brown.deep)),
-    trim: (w) => at(0, 9, cuff(w, paleCloth(green))) + at(0, -3, cuff(w, cloth(green))),
+    trim: (halfWidth) => at(0, 9, cuff(paleCloth(green))(halfWidth)) + at(0, -3, cuff(cloth(green))(halfWidth)),
   });
 
 const pyjamaTrousers = trousers(
   {
-    length: 'long', colours: nightCloth, pattern: starPrint(SPAN), trim: (w) =>
-      cuff(w, paleCloth(yellow)), band: paleCloth(yellow),
+    length: 'long', colours: nightCloth, pattern: starPrint(SPAN), trim: cuff(paleCloth(yellow)),
+    band: paleCloth(yellow),
   });
 
 const tartan = [
@@ -84,7 +82,7 @@ const bearPatch = join(
   oval(0, 8, 13, 10, wood.pale),
   bothSides(dot(12, -5, 3.2, brown.deep)), oval(0, 5, 4.5, 3.5, brown.deep));
 const bearTrousers = trousers(
-  { length: 'long', colours: paleCloth(wood), trim: (w) => cuff(w, cloth(brown)), band: cloth(brown) },
+  { length: 'long', colours: paleCloth(wood), trim: cuff(cloth(brown)), band: cloth(brown) },
   bothSides(at(120, 650, bearPatch), stroke('M2 532Q18 548 12 570', white, 4.5)));
 
 export const pants = [

@@ -29,42 +29,42 @@ const onToe = (...parts) => group({ x: 46, y: 8, rotate: -30 }, parts);
 const beadEyes = bothSides(dot(14, -6, 4.2, brown.deep), oval(24, 6, 6, 4, pink.base));
 
 const rainbowSock = sock({
-  height: 0.5, colours: linen, trim: (w) => cuff(w, linen),
+  height: 0.5, colours: linen, trim: cuff(linen),
   pattern: times(9, (i) => group({ x: 62, y: -50, rotate: 96 - i * 14 }, shape('M0 0L-17 140H17z', rainbow[i % 6]))),
 });
 
-const duckSlipper = sock({ height: 0.1, colours: cloth(yellow), trim: (w) => cuff(w, paleCloth(yellow)) },
+const duckSlipper = sock({ height: 0.1, colours: cloth(yellow), trim: cuff(paleCloth(yellow)) },
   onToe(beadEyes, modelled(oval(0, 11, 16, 9), cloth(orange), { depth: 4 }),
     stroke('M0-26q-6-8-2-14M2-26q4-8 10-9', yellow.shade, 3.5)));
 
 const sneaker = sock(
-  { height: 0.2, colours: cloth(red), pattern: [dot(100, 8, 38, white), soleOf(white)], trim: (w) => cuff(w, linen) },
+  { height: 0.2, colours: cloth(red), pattern: [dot(100, 8, 38, white), soleOf(white)], trim: cuff(linen) },
   stroke('M26-20l4 17M38-24l3 17M50-24l1 16', white, 4), dot(2, 10, 14, white), star(2, 10, 11, sky.shade));
 
-const bunnySlipper = sock({ height: 0.1, colours: linen, trim: (w) => cuff(w, paleCloth(pink)) },
+const bunnySlipper = sock({ height: 0.1, colours: linen, trim: cuff(paleCloth(pink)) },
   onToe(
     bothSides(modelled(oval(15, -42, 10, 24, 'inherit', 12), linen, { depth: 0 }),
       oval(15, -42, 4.5, 16, pink.light, 12)),
     oval(0, -12, 28, 15, white), beadEyes, heart(0, 6, 6.5, pink.shade)));
 
 const partyShoe = sock({
-  height: 0.3, colours: linen, trim: (w) => frill(w, paleCloth(lilac)),
+  height: 0.3, colours: linen, trim: frill(paleCloth(lilac)),
   pattern: [shape('M-40 8Q20 30 42-40H100V70H-40z', lilac.base), stroke('M8 20L14-34', lilac.base, 10),
     soleOf(lilac.shade)],
 }, onToe(at(8, -8, group({ scale: 0.72 }, bow(cloth(pink))))));
 
 const rainBoot = sock({
-  height: 0.62, colours: cloth(sky), trim: (w) => cuff(w, cloth(yellow)),
+  height: 0.62, colours: cloth(sky), trim: cuff(cloth(yellow)),
   pattern: [print([-80, 40], 27, (x, y) => dot(x, y, 5, white)), soleOf(yellow.base)],
 });
 
 const strawberrySock = sock({
-  height: 0.3, colours: cloth(red), trim: (w) => frill(w, cloth(green)),
+  height: 0.3, colours: cloth(red), trim: frill(cloth(green)),
   pattern: print([-60, 60], 24, (x, y) => oval(x, y, 4, 2.5, yellow.light)),
 });
 
 const starrySock = sock({
-  height: 0.5, colours: nightCloth, trim: (w) => cuff(w, paleCloth(yellow)),
+  height: 0.5, colours: nightCloth, trim: cuff(paleCloth(yellow)),
   pattern: [toeAndHeel(wood.pale), star(34, 10, 16, yellow.base), star(-6, -10, 11, yellow.base), dot(8, 20, 3, white)],
 });
 

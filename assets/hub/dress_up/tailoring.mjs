@@ -17,12 +17,11 @@ export const print = ([top, bottom], pitch, draw) => at(-5 * pitch, top, polka(1
 export const stripes = ([top, bottom], pitch, width, colours) => times(Math.ceil((bottom - top) / pitch), (i) =>
   stroke(`M-220 ${top + i * pitch - 14}q220 36 440 0`, colours[i % colours.length], width));
 
-/** A rolled hem across the origin. */
-export const cuff = (halfWidth, colours) =>
+/** Trims: a rolled hem and a row of frills, each drawn across the origin to a given half-width. */
+export const cuff = (colours) => (halfWidth) =>
   modelled(limb([-halfWidth, 0, 6], [halfWidth, 0, 6]), colours, { depth: 3 });
 
-/** A row of frills across the origin. */
-export const frill = (halfWidth, colours) =>
+export const frill = (colours) => (halfWidth) =>
   modelled(limb(...times(5, (i) => [(i / 2 - 1) * halfWidth, i % 2 ? -4 : 0, 10])), colours, { depth: 3 });
 
 /** A sleeve or a trouser leg over the joints, cut off at the last one and finished there by trim(halfWidth). */

@@ -12,8 +12,10 @@ const SPAN = [350, 660];
 const yoke = 'M-98 456C-88 424-82 382-58 364L-36 344H36L58 364C82 382 88 424 98 456';
 const shirt = shape(`${yoke}C106 484 118 510 118 538Q0 574-118 538C-118 510-106 484-98 456z`);
 const dress = shape(`${yoke}C116 500 160 556 170 600Q0 690-170 600C-160 556-116 500-98 456z`);
-const sleeveJoints = { short: [shoulder, between(shoulder, elbow, 0.74)],
-  long: [shoulder, elbow, between(elbow, wrist, 0.92)] };
+const sleeveJoints = {
+  short: [shoulder, between(shoulder, elbow, 0.74)],
+  long: [shoulder, elbow, between(elbow, wrist, 0.92)],
+};
 
 /** `pattern` runs over the sleeves too, unless they have a cloth of their own; `front` is drawn on the body alone. */
 function top({ cut = shirt, colours, pattern = '', front = '', sleeves, sleeveColours, trim, under = '' }, ...details) {
@@ -32,8 +34,7 @@ const petticoat = (colours) =>
 
 const sailorShirt = top(
   {
-    colours: linen, front: stripes([486, 560], 24, 11, [blue.base]), sleeves: 'short', trim: (w) =>
-      cuff(w, cloth(blue)),
+    colours: linen, front: stripes([486, 560], 24, 11, [blue.base]), sleeves: 'short', trim: cuff(cloth(blue)),
   },
   bothSides(
     modelled(shape('M0 424L0 372L46 346L82 384Q50 412 0 424z'), cloth(blue), { depth: 4 }),
@@ -44,7 +45,7 @@ const sailorShirt = top(
 const strawberryDress = top(
   {
     cut: dress, colours: cloth(red), front: print([420, 650], 42, (x, y) => oval(x, y, 3.5, 6, yellow.light)),
-    sleeves: 'short', trim: (w) => frill(w, linen), under: petticoat(linen),
+    sleeves: 'short', trim: frill(linen), under: petticoat(linen),
   },
   [64, -64, 32, -32, 0].map((rotate) =>
     group({ y: 346, rotate }, modelled(shape('M0 0Q30 40 0 70Q-30 40 0 0z'), cloth(green), { depth: 4 }))));
@@ -52,7 +53,7 @@ const strawberryDress = top(
 const beeJumper = top(
   {
     colours: cloth(yellow), pattern: stripes([424, 560], 50, 24, [brown.shade]), sleeves: 'long',
-    trim: (w) => cuff(w, { base: brown.shade, shade: brown.deep }),
+    trim: cuff({ base: brown.shade, shade: brown.deep }),
     under: bothSides([[138, 516, 46, 26, 24], [132, 556, 34, 20, 48]].map(([x, y, rx, ry, turn]) =>
       modelled(oval(x, y, rx, ry, 'inherit', turn), { base: sky.pale, shade: sky.light, edge: sky.base }))),
   },
@@ -69,14 +70,13 @@ const dinosaurShirt = top(
   {
     colours: { base: palette.cream.light, shade: palette.cream.base, edge: palette.cream.shade },
     front: hem(green.base),
-    sleeves: 'long', sleeveColours: cloth(green), trim: (w) => cuff(w, cloth(orange)),
+    sleeves: 'long', sleeveColours: cloth(green), trim: cuff(cloth(orange)),
   },
   neckband(orange.base), at(0, 470, dinosaur));
 
 const princessDress = top(
   {
-    cut: dress, colours: cloth(lilac), sleeves: 'short', sleeveColours: paleCloth(lilac), trim: (w) =>
-      frill(w, paleCloth(pink)),
+    cut: dress, colours: cloth(lilac), sleeves: 'short', sleeveColours: paleCloth(lilac), trim: frill(paleCloth(pink)),
     under: petticoat(paleCloth(pink)),
     front: [
       shape('M0 470Q-30 570-96 650H96Q30 570 0 470z', lilac.pale),
@@ -95,19 +95,19 @@ export const nightCloth = { base: night.light, shade: night.base };
 const pyjamaTop = top(
   {
     colours: nightCloth, pattern: starPrint(SPAN), front: stroke('M0 370V570', night.pale, 22), sleeves: 'long',
-    trim: (w) => cuff(w, paleCloth(yellow)),
+    trim: cuff(paleCloth(yellow)),
   },
   roundCollar(paleCloth(yellow)), buttons(white, [416, 466, 516]));
 
 const rainbowJumper = top(
-  { colours: paleCloth(sky), front: hem(white), sleeves: 'long', trim: (w) => cuff(w, linen) },
+  { colours: paleCloth(sky), front: hem(white), sleeves: 'long', trim: cuff(linen) },
   neckband(white),
   rainbow.slice(0, 5).map((colour, i) =>
     stroke(`M${9 * i - 62} 490a${62 - 9 * i} ${66 - 9 * i} 0 0 1 ${124 - 18 * i} 0`, colour, 10)),
   bothSides(dot(28, 498, 13, white), dot(46, 493, 18, white), dot(66, 499, 13, white)));
 
 const waistcoat = top(
-  { colours: linen, sleeves: 'long', trim: (w) => cuff(w, cloth(mint)) },
+  { colours: linen, sleeves: 'long', trim: cuff(cloth(mint)) },
   bothSides(
     modelled(shape('M0 462L42 352L60 366C70 400 70 440 98 466C108 490 119 512 119 540L40 570L0 544z'), cloth(mint)),
     stroke('M52 508l36-6', mint.deep, 5)),

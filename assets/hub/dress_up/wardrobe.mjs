@@ -62,11 +62,13 @@ function categoryPictures({ code, name, items, emblem, hue, box, worn = String, 
   ];
 }
 
+const restingCell = { hue: palette.pink, fill: palette.sky.pale };
+const pressedCell = { hue: palette.yellow, fill: white };
+
 export default [
   categories.map(categoryPictures),
   buttonPair('ui_xzk_1.png', 'ui_xzk_2.png', CELL, CELL, (pressed) => panel(CELL, CELL,
-    { hue: pressed ? palette.yellow : palette.pink, fill: pressed ? white : palette.sky.pale, radius: 38,
-      border: 12 })),
+    { ...(pressed ? pressedCell : restingCell), radius: 38, border: 12 })),
   // The game tucks this picture's top under Next, so the button keeps a margin.
   buttonPair('ui_cancel_1.png', 'ui_cancel_2.png', BUTTON + 8, BUTTON + 48, (pressed) =>
     at(0, 24, roundButton(BUTTON, 'replay', { hue: palette.orange, pressed }))),
