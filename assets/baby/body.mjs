@@ -3,13 +3,13 @@ import { faded, glow, group, heart, ink, palette, stroke, white } from '../art/i
 import { headSilhouette } from './head.mjs';
 import { at, bothSides, dot, filled, heading, join, limb, modelled, outside, oval, shape } from './shapes.mjs';
 
-// Joints are [x, y, radius], for the side on the right of the picture.
+// Joints are [x, y, radius], for the side on the right of the picture. `twist` turns the hand at the wrist.
 export const leg = { hip: [56, 592, 52], knee: [112, 650, 50], ankle: [100, 722, 30] };
 const shoulder = [52, 396, 29];
 export const armPoses = {
   rest: { shoulder, elbow: [119, 454, 31], wrist: [155, 417, 23] },
-  reaching: { shoulder, elbow: [122, 452, 31], wrist: [122, 504, 23] },
-  hugging: { shoulder, elbow: [116, 470, 31], wrist: [86, 524, 23] },
+  reaching: { shoulder, elbow: [122, 452, 31], wrist: [122, 504, 23], twist: 20 },
+  hugging: { shoulder, elbow: [118, 482, 31], wrist: [78, 548, 23], twist: 42 },
 };
 
 export const trunk = shape(`M0 340C34 340 40 360 54 369C76 386 82 424 92 456C100 486 110 514 110 556
@@ -44,8 +44,8 @@ const fingers = [
 ];
 const hand = oval(0, -20, 25, 22) + join(fingers.map((finger) => limb(...finger)));
 
-const atHand = ({ elbow, wrist }, ...parts) =>
-  group({ x: wrist[0], y: wrist[1], rotate: heading(elbow, wrist) - 18 }, parts);
+const atHand = ({ elbow, wrist, twist = -18 }, ...parts) =>
+  group({ x: wrist[0], y: wrist[1], rotate: heading(elbow, wrist) + twist }, parts);
 
 const armSilhouette = (pose) => limb(pose.shoulder, pose.elbow, pose.wrist) + atHand(pose, hand);
 
@@ -57,7 +57,7 @@ export const arm = (skin, pose) => join(
     stroke('M-15-1Q0 4 15-1M-7-50L-6-41M8-50L7-41M21-42L16-34', skin.edge, 2.2)));
 
 /** Where the arm grows out of the chest, and so has no edge. */
-export const armRoot = shape('M0 350H42Q74 392 74 440L66 460H0z');
+export const armRoot = shape('M0 350H42Q80 394 84 446L78 474H0z');
 
 export const arms = (skin, pose = armPoses.rest) =>
   outside(headSilhouette + bothSides(armRoot), bothSides(arm(skin, pose)));

@@ -4,7 +4,7 @@ import { alongArc, at, bothSides, dot, filled, inside, join, modelled, oval, sha
 
 const face = shape(`M0 104C72 104 118 150 119 222C120 244 127 262 127 284C127 336 70 363 0 363
   C-70 363-127 336-127 284C-127 262-120 244-119 222C-118 150-72 104 0 104z`);
-const ear = oval(121, 258, 19, 24, null, 12);
+const ear = oval(120, 258, 19, 24, null, 12);
 
 /** What the head hides of anything drawn after it that belongs behind it. */
 export const headSilhouette = `<g stroke-width="5">${face}${bothSides(ear)}</g>`;

@@ -38,7 +38,7 @@ const cot = [
   path('M66 170V88Q176 74 233 38Q317-6 401 38Q458 74 568 88V170Z', wood.light),
   mirrored(centre, star(196, 82, 12, cream.pale), star(250, 56, 9, cream.pale)), star(centre, 42, 19, yellow.pale),
   mattress(blue, (x, y, i) => (i % 2 ? star(x, y, 10, white) : circle(x, y, 4, blue.light))),
-  pillow(lilac),
+  group({ x: -14, y: -20, scale: [1, 1.17] }, pillow(lilac)), // in the wardrobe she lies lower and further left
   rails(wood, 34),
 ];
 

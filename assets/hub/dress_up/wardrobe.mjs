@@ -29,7 +29,7 @@ const categories = [
   },
   {
     code: 'mz', name: 'hats', items: hats, emblem: 5, hue: palette.sky, box: () => [92, 0, 450, 270],
-    view: [112, 0.48], views: { 2: [90, 0.7], 3: [120, 0.385], 4: [130, 0.43], 5: [112, 0.39], 7: [130, 0.385] },
+    view: [112, 0.48], views: { 2: [90, 0.7], 3: [120, 0.385], 4: [130, 0.43], 5: [112, 0.39], 7: [130, 0.37] },
   },
   {
     code: 'wz', name: 'socks', items: socks, emblem: 7, hue: palette.mint, worn: bothSides,
@@ -40,7 +40,7 @@ const categories = [
     code: 'wj', name: 'toys', items: toys, emblem: 2, hue: palette.lilac, box: () => [416, 168, 224, 260],
     worn: (item) => group({ x: 212, y: 286, rotate: 22 }, item),
     alone: (item) => group({ rotate: 12 }, item),
-    view: [30, 0.72], views: { 2: [18, 0.72], 3: [38, 0.8], 6: [54, 0.98], 7: [50, 0.98] },
+    view: [30, 0.72], views: { 2: [18, 0.72], 3: [38, 0.8], 6: [54, 0.9], 7: [50, 0.98] },
   },
 ];
 
