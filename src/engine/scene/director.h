@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/scene/layer.h"
+
+namespace engine {
+
+class RenderTexture;
+
+/// Keeps the stack of scenes, steps the one on top and draws it.
+///
+/// Replacing, pushing and popping take effect between frames and compose: a pop and a replace in one frame
+/// replace the scene underneath. The old scene leaves the stage before the new one enters.
+class Director {
+ public:
+  Director(int surfaceWidth, int surfaceHeight);
+  ~Director();
+
+  /// In pixels.
+  Size surfaceSize() const;
+  void setSurfaceSize(int width, int height);
+  /// How many points the surface shows; one for each pixel until it is set.
+  Size designSize() const { return designSize_; }
+  void setDesignSize(Size size) { designSize_ = size; }
+
+  /// The scene on the stage. It stays the same until a change that was asked for has happened.
+  Scene* runningScene() const { return running_; }
+  /// Drops every scene and puts this one on the stage at once. Not for use inside a callback.
+  void runScene(Scene* scene);
+  /// With a cross-fade when given its duration.
+  void replaceScene(Scene* scene, float fadeSeconds = 0);
+  void pushScene(Scene* scene);
+  /// The last scene stays, unless another is given in the same frame.
+  void popScene();
+  /// From the request for a change until it has happened, cross-fade included.
+  bool isChangingScene() const { return changeAsked_ || fade_.scene; }
+
+  /// One logic step of `kStepSeconds`.
+  void step();
+  std::uint32_t stepCount() const { return steps_; }
+  void draw();
+
+ private:
+  struct Fade {
+    Ref<Scene> scene;  // that has left the stage
+    Ref<RenderTexture> picture;
+    double duration = 0;
+    double elapsed = 0;
+  };
+
+  void applySceneChange();
+  void gatherBusyNodes(Node& node);
+  void drawFade();
+
+  int surfaceWidth_;
+  int surfaceHeight_;
+  Size designSize_;
+  std::vector<Ref<Scene>> stack_;
+  Ref<Scene> running_;
+  bool changeAsked_ = false;
+  float fadeAsked_ = 0;
+  Fade fade_;
+  std::vector<Node*> busy_;  // during a step
+  std::uint32_t steps_ = 0;
+};
+
+Director& director();
+
+/// The window, in points.
+inline Size windowSize() { return director().designSize(); }
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/services/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (isOpen()) ::close(number_);
+  }
+
+  bool isOpen() const { return number_ >= 0; }
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+bool writeAndSync(const std::string& path, std::string_view bytes) {
+  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file.isOpen()) return false;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return ::fsync(file.number()) == 0;
+}
+
+std::string asFolder(std::string path) {
+  if (!path.ends_with('/')) path += '/';
+  return path;
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const std::string& path) {
+  const Descriptor file(path, O_RDONLY);
+  if (!file.isOpen()) return std::nullopt;
+  std::string bytes;
+  std::array<char, 65536> block;
+  while (const ssize_t count = ::read(file.number(), block.data(), block.size())) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::nullopt;
+    bytes.append(block.data(), count);
+  }
+  return bytes;
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+  const std::string aside = path + ".new";
+  if (!writeAndSync(aside, bytes) || ::rename(aside.c_str(), path.c_str()) != 0) {
+    ::unlink(aside.c_str());
+    return false;
+  }
+  // The rename itself is durable only once its folder is synced.
+  const Descriptor folder(std::filesystem::path(path).parent_path() / ".", O_RDONLY | O_DIRECTORY);
+  if (folder.isOpen()) ::fsync(folder.number());
+  return true;
+}
+
+Files::Files(std::string assetRoot, std::string writableFolder)
+    : assetRoot_(asFolder(std::move(assetRoot))), writableFolder_(asFolder(std::move(writableFolder))) {}
+
+std::string Files::fullPath(const std::string& name) const {
+  return name.starts_with('/') ? name : assetRoot_ + name;
+}
+
+bool Files::exists(const std::string& name) const {
+  std::error_code ignored;
+  return std::filesystem::is_regular_file(fullPath(name), ignored);
+}
+
+void Files::reportUnusable(const std::string& name) {
+  unusable_.insert(name);
+  if (logged_.insert(name).second) logError((exists(name) ? "Damaged asset: " : "Missing asset: ") + name);
+}
+
+std::vector<std::string> Files::takeUnusable() {
+  const auto names = std::exchange(unusable_, {});
+  return {names.begin(), names.end()};
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The whole file at a path of the file system, or none when it cannot be read.
+std::optional<std::string> readFile(const std::string& path);
+
+/// Writes aside, syncs and renames: whatever happens, the path holds its old content or all of the new.
+[[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+/// Where the asset pack and the player's files are. Asset names are relative to the pack's root; a name that
+/// starts with a slash is a path of the file system.
+class Files {
+ public:
+  Files(std::string assetRoot, std::string writableFolder);
+
+  /// Both end with a slash.
+  const std::string& assetRoot() const { return assetRoot_; }
+  const std::string& writableFolder() const { return writableFolder_; }
+
+  std::string fullPath(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  /// Says nothing when the file cannot be read.
+  std::optional<std::string> read(const std::string& name) const { return readFile(fullPath(name)); }
+
+  /// Logs an asset that is missing or damaged, once for each name.
+  void reportUnusable(const std::string& name);
+  /// The names reported since last asked.
+  std::vector<std::string> takeUnusable();
+
+ private:
+  std::string assetRoot_;
+  std::string writableFolder_;
+  std::set<std::string> logged_;
+  std::set<std::string> unusable_;
+};
+
+Files& files();
+
+}  // namespace engine
