@@ -1,0 +1,75 @@
+#include "kit/app/progress.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/clock.h"
+#include "engine/services/store.h"
+
+using engine::store;
+
+namespace progress {
+namespace {
+
+constexpr const char* kCoins = "My_Coins";
+constexpr const char* kLevel = "My_Level";
+constexpr const char* kBonusWaitStart = "MORVELT_BONUS_PRE_SAVE_TIME";
+constexpr const char* kBonusesTaken = "MORVELT_CURRENT_BONUS_TIMES";
+
+void save(const std::string& key, int value) {
+  store().setInt(key, value);
+  store().flush();
+}
+
+}  // namespace
+
+int coins() { return std::max(0, store().getInt(kCoins)); }
+
+void addCoins(int amount) {
+  save(kCoins, coins() + std::min(amount, std::numeric_limits<int>::max() - coins()));
+}
+
+bool spendCoins(int price) {
+  if (coins() < price) return false;
+  save(kCoins, coins() - price);
+  return true;
+}
+
+int level() { return std::clamp(store().getInt(kLevel), kFirstLevel, kLastLevel); }
+
+void ensureLevel() {
+  if (store().getInt(kLevel) == 0) save(kLevel, kFirstLevel);
+}
+
+bool buyLevel(int price) {
+  if (level() == kLastLevel || coins() < price) return false;
+  store().setInt(kLevel, level() + 1);
+  return spendCoins(price);
+}
+
+bool isUnlocked(const std::string& key) { return store().getBool(key); }
+
+void unlock(const std::string& key) {
+  store().setBool(key, true);
+  store().flush();
+}
+
+int bestScore(const std::string& key) { return store().getInt(key); }
+
+void setBestScore(const std::string& key, int score) { save(key, score); }
+
+int bonusesTaken() { return std::clamp(store().getInt(kBonusesTaken), 0, kBonusLimit); }
+
+double bonusWaitStart() { return store().getDouble(kBonusWaitStart); }
+
+void startBonusWait() {
+  store().setDouble(kBonusWaitStart, static_cast<double>(engine::now()));
+  store().flush();
+}
+
+void takeBonus() {
+  store().setInt(kBonusesTaken, bonusesTaken() + 1);
+  startBonusWait();
+}
+
+}  // namespace progress

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// The one place that reads and writes the player's progress. Every change is one flush, so what belongs
+/// together is saved together. Nothing here posts a notification.
+namespace progress {
+
+inline constexpr int kFirstLevel = 1;
+inline constexpr int kLastLevel = 5;
+inline constexpr int kBonusLimit = 10;
+
+/// Never below zero.
+int coins();
+void addCoins(int amount);
+/// Takes the price from the balance as it is now; false, with nothing taken, when that is too little.
+[[nodiscard]] bool spendCoins(int price);
+
+/// A stored level outside the range reads as the nearest one inside.
+int level();
+/// Stores the first level when there is none yet.
+void ensureLevel();
+/// Raises the level by one for the price; false, with nothing changed, at the last level or with too few
+/// coins.
+[[nodiscard]] bool buyLevel(int price);
+
+/// Tools and clothes that are bought once.
+bool isUnlocked(const std::string& key);
+void unlock(const std::string& key);
+
+int bestScore(const std::string& key);
+void setBestScore(const std::string& key, int score);
+
+int bonusesTaken();
+/// When the wait for the next daily bonus began, in seconds since the epoch; 0 before the first launch.
+double bonusWaitStart();
+void startBonusWait();
+/// Counts one bonus and starts the wait for the next.
+void takeBonus();
+
+}  // namespace progress

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/sprite.h"
+#include "kit/app/layout.h"
+
+namespace PZUI {
+
+/// The modal layer under every dialog. While it is shown it takes each touch that the menus on it leave. It
+/// is black and starts transparent, so it also serves as the veil over the screen behind.
+class PZPopLayer : public engine::ColorLayer {
+ public:
+  static constexpr int kTouchPriority = -128;
+
+  /// The pieces of a complete pop-up; any may be left out, and the buttons and the icon need a title.
+  struct Dressing {
+    engine::Picture background;
+    engine::Node* scene = nullptr;  // takes the background, which then fills the window
+    engine::Picture title;
+    engine::Picture close, closePressed;
+    engine::Picture confirm, confirmPressed;
+    engine::Picture icon;
+  };
+
+  static PZPopLayer* create(std::initializer_list<Node*> children = {});
+  static PZPopLayer* create(const Dressing& dressing);
+
+  PZPopLayer();
+  explicit PZPopLayer(const Dressing& dressing);
+
+  /// Darkens the screen behind a dialog, when run by a black colour layer.
+  static engine::ActionPtr dimming();
+
+  /// Whether the first touch removes the layer, as it does until told otherwise.
+  bool getIsSelfDismiss() const { return selfDismiss_; }
+  void setIsSelfDismiss(bool selfDismiss) { selfDismiss_ = selfDismiss; }
+  /// Whether it has taken a touch yet.
+  bool wasTouched() const { return touched_; }
+
+  /// A picture that goes with the layer although it may have another parent.
+  engine::Sprite* getBackgroundSprite() const { return background_; }
+  void setBackgroundSprite(engine::Sprite* sprite) { background_ = sprite; }
+  engine::Sprite* setTitleBackground(engine::Picture picture);
+  void setIcon(engine::Picture picture);
+
+  void setOnEnterSelector(engine::Callback callback) { onEnter_ = std::move(callback); }
+  void setOnExitSelector(engine::Callback callback) { onExit_ = std::move(callback); }
+
+  void closeView() { removeFromParent(); }
+  void removeFromParent() override;
+
+ protected:
+  void onEnter() override { onEnter_(); }
+  void onExit() override { onExit_(); }
+  bool touchBegan(const engine::Touch& touch) override;
+
+ private:
+  void addBackground(const Dressing& dressing);
+  void addTitleButton(const engine::Picture& normal, const engine::Picture& pressed, bool atRight);
+
+  engine::Weak<engine::Sprite> background_;
+  engine::Weak<engine::Sprite> title_;
+  engine::Weak<engine::Sprite> icon_;
+  engine::Callback onEnter_;
+  engine::Callback onExit_;
+  bool selfDismiss_ = true;
+  bool touched_ = false;
+};
+
+}  // namespace PZUI

@@ -1,0 +1,15 @@
+// The one file that knows every screen.
+
+#include "kit/app/routes.h"
+
+#include "hub/title/start_scene.h"
+
+using engine::Scene;
+
+namespace routes {
+
+Scene* title() { return LX_StartScene::scene(); }
+
+Scene* miniGameHub(bool) { return title(); }
+
+}  // namespace routes

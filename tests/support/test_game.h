@@ -1,0 +1,25 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "drive/game.h"
+
+/// A game for a test. Whatever the test does with it, no asset may turn out to be missing.
+class TestGame : public drive::Game {
+ public:
+  explicit TestGame(const drive::Options& options = {}) : Game(options) {}
+  ~TestGame();
+};
+
+namespace engine {
+
+void PrintTo(Vec2 point, std::ostream* out);
+void PrintTo(Size size, std::ostream* out);
+void PrintTo(Pixel pixel, std::ostream* out);
+
+}  // namespace engine
+
+MATCHER_P(IsNear, expected, "") { return (arg - expected).length() < 0.01f; }

@@ -1,0 +1,45 @@
+// What the harness knows of the game's screens.
+
+#include <algorithm>
+
+#include "drive/game.h"
+#include "engine/scene/director.h"
+#include "kit/app/routes.h"
+#include "kit/app/shared_service.h"
+
+using namespace engine;
+
+namespace drive {
+namespace {
+
+struct Screen {
+  std::string name;
+  std::function<void(Game&)> open;
+};
+
+const std::vector<Screen>& screens() {
+  static const std::vector<Screen> kScreens{
+      {"title", [](Game&) { director().runScene(routes::title()); }},
+  };
+  return kScreens;
+}
+
+}  // namespace
+
+void Game::open(std::string_view screen) {
+  const auto found = std::ranges::find(screens(), screen, &Screen::name);
+  if (found == screens().end()) throw std::runtime_error("no screen is called " + std::string(screen));
+  found->open(*this);
+  step();
+  settle();
+}
+
+std::vector<std::string> Game::screenNames() {
+  std::vector<std::string> names;
+  for (const Screen& screen : screens()) names.push_back(screen.name);
+  return names;
+}
+
+void resetProcessState() { *GameSharedService::getGameInstance() = {}; }
+
+}  // namespace drive
