@@ -22,7 +22,8 @@ export function bird(x, y, scale = 1, { wing = 35, dazed = false } = {}) {
     circle(25, -9, 10.5, white),
     dazed ? stroke('M25-9a2 2 0 0 1 4 0a4 4 0 0 1-8 0a6 6 0 0 1 11-4', ink, 2) : brightEye(27, -9, 7),
     group({ x: 2, y: 8, rotate: wing },
-      path('M4 0C2-16-22-18-40-11Q-45-4-35-1Q-39 8-27 8Q-27 16-14 14Q4 12 4 0Z', orange.base, outline(orange.shade, 2))));
+      path('M4 0C2-16-22-18-40-11Q-45-4-35-1Q-39 8-27 8Q-27 16-14 14Q4 12 4 0Z', orange.base,
+        outline(orange.shade, 2))));
 }
 
 /** Fits 80 × 76. */

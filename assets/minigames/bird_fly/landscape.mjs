@@ -53,7 +53,8 @@ export function hill(landmark, fill) {
 /** 640 × 110; its left edge meets its right edge. */
 export const grassVerge = () => [
   roundRect(-10, 28, 660, 7, 0, cream.pale),
-  times(16, (i) => softPolygon([[15, 70], [15, 18], [20, 12], [25, 18], [25, 70]].map(([x, y]) => [x + i * 40, y]), 2, white)),
+  times(16, (i) => softPolygon([[15, 70], [15, 18], [20, 12], [25, 18], [25, 70]].map(([x, y]) => [x + i * 40, y]), 2,
+    white)),
   path('M0 54Q80 40 160 54T320 54T480 54T640 54V110H0Z', green.base),
   path('M0 96Q80 108 160 96T320 96T480 96T640 96V110H0Z', green.shade, { opacity: 0.4 }),
   flowerBed(640, 80, 104, 16),

@@ -21,7 +21,8 @@ export const ball = (x, y, scale = 1) => group({ x, y, scale },
 /** 208 × 36 */
 export const paddle = (x, y, scale = 1) => group({ x, y, scale },
   clip(roundRect(-104, -18, 208, 36, 18, white), rect(-104, -18, 208, 36, white),
-    mirrored(0, rect(-104, -18, 38, 36, pink.shade), rect(-58, -18, 10, 36, pink.light), stroke('M-92-8H-76', pink.light, 4)),
+    mirrored(0, rect(-104, -18, 38, 36, pink.shade), rect(-58, -18, 10, 36, pink.light),
+      stroke('M-92-8H-76', pink.light, 4)),
     rect(-104, 10, 208, 8, night.base, { opacity: 0.18 })),
   smile(0, -5, 0.8));
 
@@ -50,7 +51,8 @@ const ringedPlanet = (x, y) => group({ x, y, rotate: -18 },
 export const planets = () => faded(0.5,
   ringedPlanet(430, 720), stroke('M170 740l70-40M178 750l46-26', lilac.light, 3), star(166, 746, 14, yellow.light));
 
-const crater = ([x, y, r]) => [ellipse(x, y, r, r * 0.32, night.base), ellipse(x, y + 3, r * 0.85, r * 0.24, night.light)];
+const crater = ([x, y, r]) => [ellipse(x, y, r, r * 0.32, night.base),
+  ellipse(x, y + 3, r * 0.85, r * 0.24, night.light)];
 
 /** Stars over the moon's surface, 640 × 960. */
 export function space() {

@@ -19,14 +19,16 @@ export default [
   instructions(8, {
     scene: [
       group({ x: -20, y: -440 }, space()), wall(66, 50, 1.34, ['########', '########', '###### #', '## ##  #']),
-      trail('M150 210L290 340L420 220'), sparkle(440, 160, 26, yellow.light), ball(428, 212, 1.4), paddle(300, 368, 1.1),
+      trail('M150 210L290 340L420 220'), sparkle(440, 160, 26, yellow.light), ball(428, 212, 1.4),
+      paddle(300, 368, 1.1),
       motionArrow([166, 368], [66, 368]), motionArrow([434, 368], [534, 368]), hand(330, 380, { scale: 0.8 }),
     ],
     words: 'Slide to bounce the ball',
     legend: [
       legendCard(true, group({ scale: 1.7 }, extraBall(0, 0))),
       legendCard(true, [atNight(rocket(-14, 0, 1.2)), tappingHand(34, 0, { scale: 0.5 })]),
-      legendCard(false, atNight(paddle(-22, 24, 0.36), ball(36, 28, 0.9), motionArrow([24, -44], [32, -10], { hue: red, width: 8 }))),
+      legendCard(false, atNight(paddle(-22, 24, 0.36), ball(36, 28, 0.9),
+        motionArrow([24, -44], [32, -10], { hue: red, width: 8 }))),
     ],
   }),
 ];

@@ -12,7 +12,8 @@ const markings = {
   plain: () => [],
   bands: (colour) => [-6, 16].map((x) => stroke(`M${x - 4}-40Q${x + 8} 0 ${x - 4} 40`, colour, 9)),
   spots: (colour) => [[-2, -14], [14, -8], [2, 2], [19, 6], [8, -24]].map(([x, y]) => circle(x, y, 4, colour)),
-  scales: (colour) => group({ x: -6, y: -26 }, polka(30, 44, 13, (x, y) => stroke(`M${x} ${y - 5}q7 5 0 10`, colour, 2.5))),
+  scales: (colour) => group({ x: -6, y: -26 },
+    polka(30, 44, 13, (x, y) => stroke(`M${x} ${y - 5}q7 5 0 10`, colour, 2.5))),
 };
 
 /** Fits 108 × 80 about its centre. `depth` is half the body's height; `wag` turns the tail. */
@@ -70,7 +71,8 @@ export function shell(x, y, scale, open) {
 
 /** 36 × 48, hanging from x, y. */
 export const hook = (x, y, scale = 1) => group({ x, y, scale },
-  [[grey.deep, 7], [white, 3.5]].map(([colour, width]) => stroke('M0 14V24C14 28 14 44 1 44Q-11 44-11 31l4 4', colour, width)),
+  [[grey.deep, 7], [white, 3.5]].map(([colour, width]) =>
+    stroke('M0 14V24C14 28 14 44 1 44Q-11 44-11 31l4 4', colour, width)),
   circle(0, 9, 9, white), path('M-9 9A9 9 0 0 1 9 9Z', red.shade));
 
 export const bubble = (x, y, r) => group({ x, y, scale: r / 24 },
@@ -81,7 +83,8 @@ const kitten = (x, y) => group({ x, y },
   stroke('M22 48Q50 48 50 28Q50 16 60 16', orange.base, 10), ellipse(0, 46, 27, 27, yellow.base),
   mirrored(0, softPolygon([[-28, -8], [-27, -29], [-9, -20]], 4, orange.base),
     softPolygon([[-24, -14], [-24, -24], [-16, -20]], 1.5, pink.light)),
-  ellipse(0, 2, 34, 26, orange.base), ellipse(-3, 13, 17, 12, cream.light), stroke('M-9-21v7M0-22v9M9-21v7', orange.shade, 3.5),
+  ellipse(0, 2, 34, 26, orange.base), ellipse(-3, 13, 17, 12, cream.light),
+  stroke('M-9-21v7M0-22v9M9-21v7', orange.shade, 3.5),
   brightEye(-17, 1, 4.6), brightEye(11, 1, 4.6), ellipse(-3, 8, 3.5, 2.5, pink.shade),
   stroke('M-11 13Q-7 18-3 12Q1 18 5 13', ink, 2), ellipse(23, 11, 5, 3.5, pink.base),
   stroke('M-14 38L-36 33', yellow.shade, 12), circle(-41, 31, 8, orange.base));

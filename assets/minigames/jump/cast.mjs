@@ -21,7 +21,8 @@ export function bunny(x, y, scale = 1, { squash, ears, arms, legs } = poses[4]) 
   const fur = outline(lilac.base, 2.5);
   return group({ x, y: y + 60 * scale, scale: [scale * (1.4 - 0.4 * squash), scale * squash] }, group({ y: -60 },
     mirrored(0,
-      group({ x: -13, y: -22, rotate: -ears }, ellipse(0, -20, 10.5, 22, white, fur), ellipse(0, -19, 5, 15, pink.light)),
+      group({ x: -13, y: -22, rotate: -ears }, ellipse(0, -20, 10.5, 22, white, fur),
+        ellipse(0, -19, 5, 15, pink.light)),
       group({ x: -13, y: 51 + legs, rotate: -legs * 8 }, ellipse(0, 0, 11, 7.5, white, fur)),
       group({ x: -15, y: 30, rotate: -arms }, ellipse(0, -14, 7, 14, white, fur))),
     ellipse(0, 36, 21, 19, red.base), path('M-20 41Q0 51 20 41Q16 55 0 55Q-16 55-20 41Z', red.shade),

@@ -25,14 +25,16 @@ export default [
     treat('carrot', 40, 52, 1.05), treat('strawberry', 206, 40, 0.95), bunny(122, 118, 1.4)),
   instructions(5, {
     scene: [
-      gradient([sky.light, lilac.light], (fill) => rect(0, 0, 600, 510, fill)), ellipse(300, 560, 460, 150, green.light),
+      gradient([sky.light, lilac.light], (fill) => rect(0, 0, 600, 510, fill)),
+      ellipse(300, 560, 460, 150, green.light),
       [['strawberry', 80, 120], ['red-apple', 170, 62], ['carrot', 300, 46], ['cupcake', 430, 62], ['grapes', 520, 120]]
         .map(([name, x, y]) => treat(name, x, y, 1.25)),
       bunny(300, 215, 1.6), tilt(-1), tilt(1),
     ],
     words: 'Tilt to hop from treat to treat',
     legend: [
-      legendCard(true, [bunny(-14, -22, 0.85), treat('carrot', -14, 62, 0.95), motionArrow([66, 56], [66, -24], { hue: green })]),
+      legendCard(true, [bunny(-14, -22, 0.85), treat('carrot', -14, 62, 0.95),
+        motionArrow([66, 56], [66, -24], { hue: green })]),
       legendCard(false, [bunny(-20, 0, 1.05, poses[1]), motionArrow([66, -30], [66, 50], { hue: red })]),
     ],
   }),
