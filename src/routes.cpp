@@ -10,6 +10,14 @@ namespace routes {
 
 Scene* title() { return LX_StartScene::scene(); }
 
+Scene* dressUp() { return title(); }
+
+Scene* careRoom(int room) {
+  switch (room) {
+    default: return nullptr;
+  }
+}
+
 Scene* miniGameHub(bool) { return title(); }
 
 }  // namespace routes

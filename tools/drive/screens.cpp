@@ -4,6 +4,7 @@
 
 #include "drive/game.h"
 #include "engine/scene/director.h"
+#include "hub/hall/hall_scene.h"
 #include "kit/app/routes.h"
 #include "kit/app/shared_service.h"
 
@@ -20,6 +21,7 @@ struct Screen {
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> kScreens{
       {"title", [](Game&) { director().runScene(routes::title()); }},
+      {"hall", [](Game&) { director().runScene(LX_HallScene::scene()); }},
   };
   return kScreens;
 }

@@ -19,7 +19,7 @@ class MenuItem : public Sprite {
   void setOnTap(Callback onTap) { onTap_ = std::move(onTap); }
 
   bool isEnabled() const { return enabled_; }
-  void setEnabled(bool enabled);
+  virtual void setEnabled(bool enabled);
 
  private:
   friend class Menu;

@@ -1,6 +1,7 @@
 #include "hub/title/start_scene.h"
 
 #include "engine/engine.h"
+#include "hub/hall/hall_scene.h"
 #include "kit/app/routes.h"
 #include "kit/app/shared_service.h"
 #include "kit/app/sounds.h"
@@ -92,7 +93,7 @@ void LX_StartScene::showMusicState() {
 
 void LX_StartScene::toStart() {
   audio().playEffect(sounds::kSubButton);
-  director().replaceScene(routes::title(), kSceneFade);
+  director().replaceScene(LX_HallScene::scene(), kSceneFade);
 }
 
 void LX_StartScene::toMini() {

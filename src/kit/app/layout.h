@@ -11,3 +11,6 @@ inline constexpr engine::Size kMiniGameSizeDevice = kSizeDevice;
 
 /// Turns a length measured on the pictures, in pixels, into points.
 inline constexpr float sizeScale = 0.5f;
+
+/// A place measured on the pictures, in points.
+constexpr engine::Vec2 pixels(float x, float y) { return {x * sizeScale, y * sizeScale}; }

@@ -15,6 +15,13 @@ PZPopLayer* PZPopLayer::create(std::initializer_list<Node*> children) {
 
 PZPopLayer* PZPopLayer::create(const Dressing& dressing) { return make<PZPopLayer>(dressing); }
 
+PZPopLayer* PZPopLayer::createVeil() {
+  PZPopLayer* veil = create();
+  veil->setIsSelfDismiss(false);
+  veil->run(dimming());
+  return veil;
+}
+
 PZPopLayer::PZPopLayer() { listenToTouches(TouchMode::Swallow, kTouchPriority); }
 
 PZPopLayer::PZPopLayer(const Dressing& dressing) : PZPopLayer() {

@@ -25,6 +25,8 @@ class PZPopLayer : public engine::ColorLayer {
 
   static PZPopLayer* create(std::initializer_list<Node*> children = {});
   static PZPopLayer* create(const Dressing& dressing);
+  /// What a dialog stands on: it stays when touched, and darkens the window.
+  static PZPopLayer* createVeil();
 
   PZPopLayer();
   explicit PZPopLayer(const Dressing& dressing);
