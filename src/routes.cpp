@@ -2,6 +2,8 @@
 
 #include "kit/app/routes.h"
 
+#include "care/bath/spa_scene.h"
+#include "care/bedtime/sleep_scene.h"
 #include "hub/title/start_scene.h"
 
 using engine::Scene;
@@ -14,6 +16,8 @@ Scene* dressUp() { return title(); }
 
 Scene* careRoom(int room) {
   switch (room) {
+    case 4: return KWE_BabySpaScene::scene();
+    case 5: return KWE_BabySleepScene::scene();
     default: return nullptr;
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "drive/game.h"
+#include "engine/core/chance.h"
 #include "engine/scene/director.h"
 #include "hub/hall/hall_scene.h"
 #include "kit/app/routes.h"
@@ -18,10 +19,19 @@ struct Screen {
   std::function<void(Game&)> open;
 };
 
+/// With the baby of the visit, or else with one drawn by chance.
+void openRoom(int room) {
+  int& look = GameSharedService::getGameInstance()->babyLook;
+  if (look == 0) look = roll(4) + 1;
+  director().runScene(routes::careRoom(room));
+}
+
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> kScreens{
       {"title", [](Game&) { director().runScene(routes::title()); }},
       {"hall", [](Game&) { director().runScene(LX_HallScene::scene()); }},
+      {"bath", [](Game&) { openRoom(4); }},
+      {"bedtime", [](Game&) { openRoom(5); }},
   };
   return kScreens;
 }

@@ -17,8 +17,8 @@ export default [
   picture('sleep_tool_yyh_3.png', 156, 176, group({ x: 77, y: 88 }, musicBox)),
   centred('sleep_tool_yyh_1.png', 140, 140, toneArm),
   notes,
-  // The pacifier is held by its top-left corner, so the teat points there.
-  picture('sleep_xzl_cnz.png', 116, 116, group({ x: 58, y: 64, rotate: -45 }, pacifierSide)),
+  // Its top-left corner must come up to her eyes, which it does when the pacifier below it is at her mouth.
+  picture('sleep_xzl_cnz.png', 116, 136, group({ x: 58, y: 82, rotate: -45 }, pacifierSide)),
   centred('sleep_tool_cnz.png', 100, 100, pacifierFront),
   picture('sleep_xzl_bz.png', 120, 112, group({ x: 60, y: 62 }, foldedQuilt)),
   // The empty rows on top keep the quilt below the chin.
