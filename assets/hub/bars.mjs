@@ -24,6 +24,8 @@ const levelUpButtons = buttonPair('ui_fstd_an_2.png', 'ui_fstd_an_4.png', 116, 8
   symbol('up', 14, 14, 21, green.shade),
 ]);
 
+const darkDigits = { fill: orange.deep, edge: white };
+
 export default [
   picture('ui_fstd.png', 640, 112, valance(112, sky)),
   picture('ui_fstd_1.png', 216, 72, counter(216, 72)),
@@ -41,7 +43,7 @@ export default [
   picture('ui_jbl_4.png', 50, 50, coin(25, 25, 24)),
   addCoinsButtons('ui_jbl_2.png', 'ui_jbl_3.png'),
 
-  digitSet((digit) => `ui_fstd_lvsz_${digit + 1}.png`, 32, 44, { hue: orange }),
-  digitSet((digit) => `ui_fstd_sz_${digit}.png`, 34, 46, { hue: orange }),
+  digitSet((digit) => `ui_fstd_lvsz_${digit + 1}.png`, 32, 46, darkDigits),
+  digitSet((digit) => `ui_fstd_sz_${digit}.png`, 34, 46, darkDigits),
   digitSet((digit) => `ui_jbl_t_${digit}.png`, 24, 32, { hue: green }),
 ];

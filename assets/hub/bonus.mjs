@@ -54,7 +54,7 @@ export default [
   hallButton('b2', { ...pink, base: pink.shade }, orange.deep, 'Bonus!', 5),
   hallButton('b3', { ...lilac, base: lilac.light, light: grey.pale }, night.base),
   picture('bonus/b4.png', 260, 260, rays(260, yellow.base)),
-  picture('bonus/sbox.png', 560, 240, panel(560, 240, { hue: lilac }),
+  picture('bonus/sbox.png', 560, 320, panel(560, 240, { hue: lilac }),
     bunting(22, 538, 24, { sag: 14, count: 11, size: 30 }),
     caption('Daily bonus', 280, 118, 70, { fill: yellow.base, hue: orange }),
     text('Pick a chest!', 280, 184, 36, wood.deep)),

@@ -47,7 +47,7 @@ const coinDialogs = [
   ['Pants', 'Hats', 'Socks', 'Toys', 'Clothes'].map((kind, i) => offerTitle(`ui_wz_${i + 4}.png`, `Unlock ${kind}?`)),
   pillButtons('ui_un_1.png', 'ui_un_2.png', 290, 100, { label: 'Unlock', symbol: 'tick' }),
 
-  picture('ui_fc_db.png', 520, 540, panel(520, 540, { hue: mint })),
+  picture('ui_fc_db.png', 520, 540, panel(520, 496, { hue: mint })),
   picture('ui_fc_bt.png', 380, 80, ribbon(190, 40, 380, 80, orange, 'Win coins!')),
   picture('ui_fc_wz.png', 440, 220, playForCoins(220, 104), text('Every game pays coins', 220, 198, 32, wood.deep)),
   playButtons('ui_fc_an_1.png', 'ui_fc_an_2.png', 320, 120),

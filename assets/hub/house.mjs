@@ -74,10 +74,13 @@ function staircase() {
 const block = (x, y, hue, letter) => [roundRect(x, y, 44, 44, 9, hue.shade), roundRect(x, y, 44, 38, 9, hue.base),
   caption(letter, x + 22, y + 19, 28, { edge: hue.shade })];
 
+const beachBall = group({ x: 566, y: 930, rotate: 24 }, circle(0, 0, 34, white),
+  mirrored(0, path('M0-34A34 34 0 0 1 0 34Q40 0 0-34Z', red.base)), path('M0-34Q20 0 0 34Q-20 0 0-34Z', sky.base));
+
 const playthings = [
   rug(320, 950, 250, 92, mint),
   block(40, 850, sky, 'B'), block(88, 850, lilac, 'C'), block(64, 807, pink, 'A'),
-  icon('locomotive', 566, 920, 88),
+  beachBall,
 ];
 
 /**
@@ -113,8 +116,9 @@ const openDoor = (room) => [
 const doorGlow = [[26, 0.3, yellow.base], [16, 0.8, yellow.base], [6, 1, white]]
   .map(([width, opacity, colour]) => stroke(arch(49, 143), colour, width, { opacity }));
 
-const sign = (room) =>
-  [circle(0, -36, 36, room.hue.shade), circle(0, -36, 32, room.hue.pale), roomEmblem(room, 0, -36, 50)];
+/** The signs' plates are on the wall, so that only the emblem darkens when its door is locked. */
+const signPlates = doorways.map(({ centre, sill }, i) =>
+  [circle(centre, sill - 171, 36, rooms[i].hue.shade), circle(centre, sill - 171, 31, rooms[i].hue.light)]);
 
 function doorPictures(room, i) {
   const { corner: [left, bottom], centre, sill, signAt: [across, down] } = doorways[i];
@@ -129,7 +133,7 @@ function doorPictures(room, i) {
     door(1, 0, closedDoor(room)),
     door(2, 0, openDoor(room)),
     door(3, 24, [doorGlow, sparkle(-56, -128, 12), sparkle(58, -96, 10)]),
-    picture(`ui_icon_${2 * i + 1}.png`, 76 + 2 * signShift, 34 + down, squeezed(38, 64, sign(room))),
+    picture(`ui_icon_${2 * i + 1}.png`, 76 + 2 * signShift, 34 + down, squeezed(38, 64, roomEmblem(room, 0, -36, 50))),
   ];
 }
 
@@ -146,7 +150,7 @@ const border = [
 
 export default [
   picture('ui_bg_1.jpg', 640, 960,
-    squeezed(0, 0, garden, attic, roof(), groundFloor, balcony, staircase(), playthings)),
+    squeezed(0, 0, garden, attic, roof(), groundFloor, balcony, staircase(), signPlates, playthings)),
   picture('ui_dtbg_1.png', 640, 96, border),
   rooms.map(doorPictures),
   rooms.slice(1).map(lockBadge),
