@@ -1,12 +1,12 @@
 // The hall's top bar, the rooms' tool bar, and the digits that go in them.
 import {
   button, buttonPair, caption, circle, coin, digitSet, glow, group, palette, picture, roundButton, roundRect, star,
-  symbol, white,
+  symbol, text, times, white,
 } from '../art/index.mjs';
 import { roundButtons } from '../kit/props.mjs';
 import { valance } from '../kit/strips.mjs';
 
-const { cream, green, lilac, orange, sky, wood, yellow } = palette;
+const { cream, green, lilac, sky, wood, yellow } = palette;
 
 const counter = (width, height) => [
   roundRect(0, 0, width, height, 28, white),
@@ -24,7 +24,9 @@ const levelUpButtons = buttonPair('ui_fstd_an_2.png', 'ui_fstd_an_4.png', 116, 8
   symbol('up', 14, 14, 21, green.shade),
 ]);
 
-const darkDigits = { fill: orange.deep, edge: white };
+/** They are shown small and on cream, so they are dark and have no rim. */
+const darkDigits = (nameOf, width) =>
+  times(10, (digit) => picture(nameOf(digit), width, 46, text(digit, width / 2, 23, 52, wood.deep)));
 
 export default [
   picture('ui_fstd.png', 640, 112, valance(112, sky)),
@@ -43,7 +45,7 @@ export default [
   picture('ui_jbl_4.png', 50, 50, coin(25, 25, 24)),
   addCoinsButtons('ui_jbl_2.png', 'ui_jbl_3.png'),
 
-  digitSet((digit) => `ui_fstd_lvsz_${digit + 1}.png`, 32, 46, darkDigits),
-  digitSet((digit) => `ui_fstd_sz_${digit}.png`, 34, 46, darkDigits),
+  darkDigits((digit) => `ui_fstd_lvsz_${digit + 1}.png`, 32),
+  darkDigits((digit) => `ui_fstd_sz_${digit}.png`, 34),
   digitSet((digit) => `ui_jbl_t_${digit}.png`, 24, 32, { hue: green }),
 ];

@@ -19,7 +19,7 @@ export default [
     picture(`ui_ts_${room.number}.png`, 92, 100, roomEmblem(room, 46, 43, 82)),
     picture(`ui_tskt_wz_${room.number}.png`, 150, 32, text(`${room.name}!`, 75, 15, 25, room.hue.deep)),
   ]),
-  roundButtons('ui_gys_1.png', 'ui_gys_2.png', 112, icon('dress', 0, 0, 112), pink),
+  roundButtons('ui_gys_1.png', 'ui_gys_2.png', 112, icon('dress', 0, 0, 100), pink),
   buttonPair('ui_btnn_1.png', 'ui_btnn_2.png', 116, 116, (pressed) => [
     group({ x: 14, y: 10 }, roundButton(88, 'grid', { hue: orange, pressed })),
     caption('More', 58, 94, 25, { hue: orange, halo: white }),

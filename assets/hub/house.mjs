@@ -74,7 +74,7 @@ function staircase() {
 const block = (x, y, hue, letter) => [roundRect(x, y, 44, 44, 9, hue.shade), roundRect(x, y, 44, 38, 9, hue.base),
   caption(letter, x + 22, y + 19, 28, { edge: hue.shade })];
 
-const beachBall = group({ x: 566, y: 930, rotate: 24 }, circle(0, 0, 34, white),
+const beachBall = group({ x: 520, y: 986, rotate: 24 }, circle(0, 0, 34, white),
   mirrored(0, path('M0-34A34 34 0 0 1 0 34Q40 0 0-34Z', red.base)), path('M0-34Q20 0 0 34Q-20 0 0-34Z', sky.base));
 
 const playthings = [

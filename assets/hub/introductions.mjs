@@ -7,6 +7,7 @@ import { closedDiaper, lyingBaby, teddy } from '../baby/index.mjs';
 import { curtainedWindow, floor, nightView, rug, tiles, wall, wallShelf } from '../care/scenery.mjs';
 import { valance } from '../kit/strips.mjs';
 import { roomEmblem, rooms, rubberDuck } from './rooms.mjs';
+import { rainbow } from './title.mjs';
 
 const { blue, cream, green, grey, lilac, mint, orange, pink, red, sky, wood, yellow } = palette;
 
@@ -105,7 +106,8 @@ function introduction({ number, hue }, i) {
 
 const backdrop = [
   rect(0, 0, 640, 960, sky.pale),
-  polka(640, 960, 110, (x, y, i) => (i % 2 ? cloud(x, y, 30) : star(x, y, 12, yellow.light))),
+  polka(640, 960, 70, (x, y, i) => star(x, y, 9, i % 2 ? white : yellow.light)),
+  rainbow(320, 440, 260, 17), cloud(120, 270, 56), cloud(520, 270, 56),
   bunting(-10, 650, 92, { sag: 46, count: 13, size: 38 }),
 ];
 
