@@ -12,8 +12,6 @@ namespace routes {
 
 Scene* title() { return LX_StartScene::scene(); }
 
-Scene* dressUp() { return title(); }
-
 Scene* careRoom(int room) {
   switch (room) {
     case 4: return KWE_BabySpaScene::scene();

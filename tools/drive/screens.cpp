@@ -5,6 +5,7 @@
 #include "drive/game.h"
 #include "engine/core/chance.h"
 #include "engine/scene/director.h"
+#include "hub/dress_up/dress_up_scene.h"
 #include "hub/hall/hall_scene.h"
 #include "kit/app/routes.h"
 #include "kit/app/shared_service.h"
@@ -32,6 +33,11 @@ const std::vector<Screen>& screens() {
       {"hall", [](Game&) { director().runScene(LX_HallScene::scene()); }},
       {"bath", [](Game&) { openRoom(4); }},
       {"bedtime", [](Game&) { openRoom(5); }},
+      {"dress-up",
+       [](Game& game) {
+         game.open("hall");
+         director().runScene(LX_DressUp::scene());
+       }},
   };
   return kScreens;
 }

@@ -79,6 +79,8 @@ void Application::start() {
 void Application::advance(double seconds) {
   if (std::abs(seconds - kStepSeconds) < kFrameJitter) seconds = kStepSeconds;
   unspentSeconds_ = std::min(unspentSeconds_ + seconds, kLongestCatchUp * kStepSeconds);
+  // A scene on its way out may have handed its nodes on, so even a fast display must not show it again.
+  if (director().isSceneChangeAsked()) unspentSeconds_ = std::max<double>(unspentSeconds_, kStepSeconds);
   for (; unspentSeconds_ >= kStepSeconds - kTimeTolerance; unspentSeconds_ -= kStepSeconds) step();
 }
 

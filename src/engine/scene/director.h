@@ -33,6 +33,8 @@ class Director {
   void pushScene(Scene* scene);
   /// The last scene stays, unless another is given in the same frame.
   void popScene();
+  /// The next step will make it.
+  bool isSceneChangeAsked() const { return changeAsked_; }
   /// From the request for a change until it has happened, cross-fade included.
   bool isChangingScene() const { return changeAsked_ || fade_.scene; }
 

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "hub/bonus/bonus_button.h"
 #include "hub/bonus/bonus_layer.h"
+#include "hub/dress_up/dress_up_scene.h"
 #include "hub/rules.h"
 #include "hub/title/start_scene.h"
 #include "kit/app/notification_names.h"
@@ -113,4 +114,4 @@ void LX_HallScene::bonusButtonRefresh() {
   PZUtilities::sendLifeFullNotification(rules::bonusWait(taken));
 }
 
-void LX_HallScene::clothesItemMenuCallback() { director().replaceScene(routes::dressUp(), kSceneFade); }
+void LX_HallScene::clothesItemMenuCallback() { director().replaceScene(LX_DressUp::scene(), kSceneFade); }

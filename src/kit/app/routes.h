@@ -9,7 +9,6 @@ class Scene;
 namespace routes {
 
 engine::Scene* title();
-engine::Scene* dressUp();
 
 /// 1 clinic, 2 feeding, 3 diaper change, 4 bath, 5 bedtime; none for another number.
 engine::Scene* careRoom(int room);

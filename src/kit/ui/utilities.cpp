@@ -56,13 +56,17 @@ void PZUtilities::sendLifeFullNotification(int firstDelaySeconds) {
 }
 
 bool PZUtilities::saveScreenToFile(const std::vector<Node*>& nodes) {
+  const std::string album = RQSpread::getAlbumPath();
+  if (!album.empty()) return saveScreenAs(album + kScreenshotName, nodes);
+  logError("There is no album for the screenshot");
+  return false;
+}
+
+bool PZUtilities::saveScreenAs(const std::string& path, const std::vector<Node*>& nodes) {
   auto* screen = RenderTexture::create(windowSize());
   for (const Node* node : nodes) screen->stamp(*node);
-
-  const std::string album = RQSpread::getAlbumPath();
-  if (!album.empty() && screen->toImage().save(album + kScreenshotName, Alpha::Drop)) return true;
-  logError(album.empty() ? "There is no album for the screenshot"
-                         : "Could not save the screenshot in " + album);
+  if (screen->toImage().save(path, Alpha::Drop)) return true;
+  logError("Could not save the screenshot as " + path);
   return false;
 }
 

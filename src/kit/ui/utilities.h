@@ -78,6 +78,7 @@ class PZUtilities : public PZLayout {
   /// Draws the nodes in order on a window-sized picture and saves it in the album as `kScreenshotName`.
   /// False, with a line in the log and nothing written, when that fails or there is no album.
   [[nodiscard]] static bool saveScreenToFile(const std::vector<Node*>& nodes);
+  [[nodiscard]] static bool saveScreenAs(const std::string& path, const std::vector<Node*>& nodes);
   /// Hand the shell a picture of the writable folder: the numbered one for the album, the screenshot for a
   /// mail.
   static void save();
