@@ -32,8 +32,8 @@ export default [
 
   // A party popper over the finished portrait.
   effect('pop.plist', textures.streamer, burst(90, 0.25), tumbling, {
-    life: 2.1, lifeVariance: 0.4, angle: 90, angleVariance: 34, speed: 290, speedVariance: 130, gravityY: -330,
-    spreadX: 16, startSize: 17, startSizeVariance: 5, endSize: 11, endOpacity: 0.5, colors: partyColours,
+    life: 2.1, lifeVariance: 0.4, angle: 90, angleVariance: 40, speed: 370, speedVariance: 130, gravityY: -330,
+    spreadX: 110, startSize: 17, startSizeVariance: 5, endSize: 11, endOpacity: 0.5, colors: partyColours,
   }),
 
   // On a coin during its half second of flight.
