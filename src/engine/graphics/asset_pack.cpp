@@ -32,6 +32,15 @@ Texture* AssetPack::texture(const std::string& file) {
   return cached;
 }
 
+Texture* AssetPack::addTexture(const std::string& key, Image image) {
+  return textures_[key] = make<Texture>(key, [image = std::move(image)] { return image; });
+}
+
+Texture* AssetPack::findTexture(const std::string& key) const {
+  const auto cached = textures_.find(key);
+  return cached == textures_.end() ? nullptr : cached->second.get();
+}
+
 void AssetPack::purgeUnusedTextures() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }

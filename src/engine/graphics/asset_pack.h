@@ -21,6 +21,10 @@ class AssetPack {
 
   /// Reads the picture on first use and keeps it until a purge.
   Texture* texture(const std::string& file);
+  /// Keeps a picture that is no asset in the same cache, under a key of the caller's.
+  Texture* addTexture(const std::string& key, Image image);
+  /// What the cache holds under a key or file name, or none.
+  Texture* findTexture(const std::string& key) const;
   /// Drops every texture that only the cache still holds.
   void purgeUnusedTextures();
 
