@@ -1,0 +1,89 @@
+package nursery;
+
+import java.util.concurrent.locks.LockSupport;
+
+/** Feeds the game its events and its frames until the player leaves. While minimised it only sleeps. */
+final class MainLoop {
+  private static final long FRAME_NANOS = 1_000_000_000L / 60;
+
+  /** A frame shorter than this has not waited for a 60 Hz display. */
+  private static final long HASTY_FRAME_NANOS = FRAME_NANOS * 4 / 5;
+
+  private final Desktop desktop;
+  private final KeyboardTilt tilt = new KeyboardTilt();
+  private boolean announceFirstFrame;
+  private boolean closed;
+  private boolean minimised;
+  private long lastFrame = System.nanoTime();
+
+  MainLoop(Desktop desktop, boolean verbose) {
+    this.desktop = desktop;
+    announceFirstFrame = verbose;
+  }
+
+  void run() {
+    while (!closed && !desktop.isExitConfirmed()) {
+      Surface.Event event = Surface.next(minimised);
+      if (event != null) {
+        handle(event);
+      } else if (desktop.hasErrands()) {
+        Game.pause();
+        desktop.runErrands();
+        resume();
+      } else {
+        showFrame();
+      }
+    }
+  }
+
+  private void showFrame() {
+    long start = System.nanoTime();
+    double seconds = (start - lastFrame) * 1e-9;
+    lastFrame = start;
+    tilt.advance(seconds);
+    Game.frame(seconds);
+    Surface.swap();
+    if (announceFirstFrame) {
+      announceFirstFrame = false;
+      System.err.println("shell: first frame");
+    }
+
+    long spent = System.nanoTime() - start;
+    if (spent < HASTY_FRAME_NANOS) {
+      LockSupport.parkNanos(FRAME_NANOS - spent);
+    }
+  }
+
+  private void resume() {
+    Game.resume();
+    lastFrame = System.nanoTime();
+  }
+
+  private void handle(Surface.Event event) {
+    switch (event.kind()) {
+      case QUIT -> closed = true;
+      case MINIMISED -> {
+        minimised = true;
+        Game.pause();
+      }
+      case RESTORED -> {
+        minimised = false;
+        resume();
+      }
+      case RESIZED -> Game.resize(Surface.width(), Surface.height());
+      case FINGER_DOWN -> Game.fingerDown(event.id(), event.x(), event.y());
+      case FINGER_MOVE -> Game.fingerMove(event.id(), event.x(), event.y());
+      case FINGER_UP -> Game.fingerUp(event.id(), event.x(), event.y());
+      case KEY_DOWN -> press(event.key());
+      case KEY_UP -> tilt.release(event.key());
+    }
+  }
+
+  private void press(Surface.Key key) {
+    if (key == Surface.Key.BACK) {
+      Game.backKey();
+    } else {
+      tilt.press(key);
+    }
+  }
+}

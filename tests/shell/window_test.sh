@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The real shell in a real window, under the virtual machine's JNI checks.
+source "$(dirname "$0")/common.sh"
+
+start_display
+start_game
+for reminder in "1 3600" "2 90000" "3 176400"; do
+  logged "setLocalNotification[${reminder% *}, , Your Daily Bonus is ready! Get it Now!, ${reminder#* }]" ||
+    fail "the first launch sets reminder $reminder"
+done
+
+click 22 458
+answer_dialog "More games" Return
+xdotool key Escape
+answer_dialog "Goodbye" Escape
+kill -0 "$game" || fail "staying keeps the game open"
+leave_game
+
+start_game
+! logged setLocalNotification || fail "the second launch sets no reminder"
+leave_game
