@@ -1,0 +1,119 @@
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <numeric>
+#include <span>
+
+#include "engine/engine.h"
+#include "engine/services/files.h"
+#include "tests/support/test_game.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+TEST(Assets, AMissingOrDamagedOneIsLoggedOnceByNameAndDoesNoHarm) {
+  drive::Stage stage;
+  const drive::TemporaryFolder folder;
+  const std::string picture = *files().read("ui_start_1.png");
+  std::string deep = "<plist><dict><key>a</key>";
+  for (int i = 0; i < 20000; ++i) deep += "<array>";
+  for (int i = 0; i < 20000; ++i) deep += "</array>";
+
+  Scene* scene = director().runningScene();
+  using Use = std::function<void(const std::string&)>;
+  const Use asPicture = [&](const std::string& name) { scene->add(Sprite::create(name), {.at = {50, 50}}); };
+  const Use asParticles = [&](const std::string& name) { scene->add(ParticleSystem::burst(name)); };
+  const Use asSheet = [](const std::string& name) { assetPack().addSheet(name); };
+  const Use asEffect = [](const std::string& name) { audio().playEffect(name); };
+  const Use asMusic = [](const std::string& name) { audio().playMusic(name); };
+  const std::tuple<const char*, std::optional<std::string>, Use> cases[] = {
+      {"absent.png", std::nullopt, asPicture},
+      {"empty.png", "", asPicture},
+      {"cut.png", picture.substr(0, picture.size() / 2), asPicture},
+      {"cut.plist", "<plist><dict><key>life</key><rea", asParticles},
+      {"keyless.plist", "<plist><dict><real>1</real></dict></plist>", asParticles},
+      {"deep.plist", deep + "</dict></plist>", asSheet},
+      {"noise.wav", "RIFF and then nonsense", asEffect},
+      {"absent.mp3", std::nullopt, asMusic},
+  };
+  for (const auto& [name, bytes, use] : cases) {
+    const std::string path = folder.path() + name;
+    ASSERT_TRUE(!bytes || writeFileAtomically(path, *bytes));
+    use(path);
+    use(path);
+    stage.step(3);
+    EXPECT_THAT(stage.takeLog(), ElementsAre(HasSubstr(path)));
+  }
+  EXPECT_EQ(stage.pixelAt({50, 50}), (Pixel{0, 0, 0, 255}));
+  EXPECT_TRUE(stage.findAll<ParticleSystem>().empty());
+  EXPECT_TRUE(Picture::frame("unheard of.png").isMissing());
+}
+
+TEST(Assets, ABurstShowsAndThenRemovesItself) {
+  drive::Stage stage;
+  const Image empty = stage.shot();
+  director().runningScene()->add(ParticleSystem::burst("starEffect.plist"), {.at = {160, 240}});
+  stage.wait(0.3);
+  EXPECT_FALSE(stage.shot() == empty);
+  EXPECT_TRUE(stage.waitUntil([&] { return !stage.find<ParticleSystem>(); }, 5));
+}
+
+TEST(Sound, ResumingMusicThatWasStoppedStartsNothing) {
+  drive::Stage stage;
+  audio().playMusic("game.mp3");
+  audio().pauseMusic();
+  audio().resumeMusic();
+  EXPECT_TRUE(Mix_PlayingMusic() && !Mix_PausedMusic());
+  audio().stopMusic();
+  audio().resumeMusic();
+  EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST(Sound, AnIdStopsItsOwnEffectAndNoLaterOne) {
+  drive::Stage stage;
+  const EffectId first = audio().playEffect("shower.mp3", Playback::Loop);
+  audio().stopEffect(first);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  audio().playEffect("shower.mp3", Playback::Loop);
+  audio().stopEffect(first);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST(Sound, WithoutADeviceTheGameRunsSilent) {
+  setenv("SDL_AUDIODRIVER", "none at all", 1);
+  TestGame game;
+  unsetenv("SDL_AUDIODRIVER");
+  game.tap("ui_music_1.png");
+  EXPECT_THAT(game.takeSounds(), ElementsAre("game.mp3", "sub_button.wav"));
+}
+
+TEST(Sound, EveryOneInThePackIsAudibleUnclippedAndFreeOfClicksAtItsEnds) {
+  drive::Stage stage;
+  constexpr double kFullScale = 32768;
+  constexpr std::size_t kSamplesASecond = 2 * 44100;
+  int sounds = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(files().assetRoot())) {
+    const std::filesystem::path& path = entry.path();
+    if (path.extension() != ".mp3" && path.extension() != ".wav") continue;
+    SCOPED_TRACE(path);
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> sound(Mix_LoadWAV(path.c_str()),
+                                                                     Mix_FreeChunk);
+    ASSERT_TRUE(sound);
+    const std::span samples(reinterpret_cast<const std::int16_t*>(sound->abuf), sound->alen / 2);
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    const double energy = std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0);
+    EXPECT_LT(std::max(-lowest, +highest) / kFullScale, 0.9);
+    EXPECT_GT(std::sqrt(energy / static_cast<double>(samples.size())) / kFullScale, 0.03);
+    EXPECT_LT(std::abs(samples.front() - samples.back()) / kFullScale, 0.005) << "a loop would click";
+    if (path.stem() == "game" || path.stem() == "taijiao") {
+      EXPECT_GE(samples.size(), 30 * kSamplesASecond);
+    }
+    ++sounds;
+  }
+  EXPECT_GT(sounds, 20);
+}
+
+}  // namespace
