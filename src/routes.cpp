@@ -5,6 +5,11 @@
 #include "care/bath/spa_scene.h"
 #include "care/bedtime/sleep_scene.h"
 #include "hub/title/start_scene.h"
+#include "minigames/card_memory/card_memory_layer.h"
+#include "minigames/frame/main_page.h"
+#include "minigames/odd_picture/odd_picture_scene.h"
+#include "minigames/sorting/sorting_scene.h"
+#include "minigames/whack/whack_layer.h"
 
 using engine::Scene;
 
@@ -20,6 +25,17 @@ Scene* careRoom(int room) {
   }
 }
 
-Scene* miniGameHub(bool) { return title(); }
+Scene* miniGameHub(bool keepProp) { return MiniGameMainPage::scene(keepProp); }
+
+Scene* miniGame(int number) {
+  switch (static_cast<MiniGameId>(number)) {
+    case MiniGameId::OddPicture: return MiniGameFindDiffScene::scene();
+    case MiniGameId::CardMemory: return MiniGameCardMemoryLayer::scene();
+    case MiniGameId::Sorting: return MiniGameSortingScene::scene();
+    case MiniGameId::Whack: return MiniGameWhackBooLayer::scene();
+
+    default: return miniGameHub(true);
+  }
+}
 
 }  // namespace routes

@@ -9,6 +9,8 @@
 #include "hub/hall/hall_scene.h"
 #include "kit/app/routes.h"
 #include "kit/app/shared_service.h"
+#include "minigames/frame/games.h"
+#include "minigames/frame/shared_service.h"
 
 using namespace engine;
 
@@ -27,6 +29,21 @@ void openRoom(int room) {
   director().runScene(routes::careRoom(room));
 }
 
+void openMiniGameHub(Game& game) {
+  director().runScene(routes::title());
+  getCoin = 0;
+  director().pushScene(routes::miniGameHub(false));
+  game.step();
+}
+
+Screen miniGame(int number) {
+  return {"game" + std::to_string(number), [number](Game& game) {
+            openMiniGameHub(game);
+            chooseMiniGame(static_cast<MiniGameId>(number));
+            director().pushScene(routes::miniGame(number));
+          }};
+}
+
 const std::vector<Screen>& screens() {
   static const std::vector<Screen> kScreens{
       {"title", [](Game&) { director().runScene(routes::title()); }},
@@ -38,6 +55,15 @@ const std::vector<Screen>& screens() {
          game.open("hall");
          director().runScene(LX_DressUp::scene());
        }},
+      {"minigames", openMiniGameHub},
+      miniGame(1),
+      miniGame(2),
+      miniGame(3),
+      miniGame(4),
+      miniGame(5),
+      miniGame(6),
+      miniGame(7),
+      miniGame(8),
   };
   return kScreens;
 }
@@ -58,6 +84,11 @@ std::vector<std::string> Game::screenNames() {
   return names;
 }
 
-void resetProcessState() { *GameSharedService::getGameInstance() = {}; }
+void resetProcessState() {
+  *GameSharedService::getGameInstance() = {};
+  *MiniGameSharedService::getGameInstance() = {};
+  globle_GameId = MiniGameId::None;
+  targetScore = getCoin = 0;
+}
 
 }  // namespace drive

@@ -15,5 +15,7 @@ engine::Scene* careRoom(int room);
 
 /// With `keepProp` false, the prop that the mini-games hold is dropped first.
 engine::Scene* miniGameHub(bool keepProp);
+/// One of the mini-games, by its number from 1 to 8.
+engine::Scene* miniGame(int number);
 
 }  // namespace routes

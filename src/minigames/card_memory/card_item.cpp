@@ -1,0 +1,33 @@
+#include "minigames/card_memory/card_item.h"
+
+#include "engine/engine.h"
+#include "minigames/frame/util.h"
+
+using namespace engine;
+
+namespace {
+
+/// The back follows the faces.
+constexpr int kBack = 18;
+
+Picture side(int index) { return MiniGameUtil::getCardMemoryPath(format("p%d.png", index + 1)); }
+
+}  // namespace
+
+MiniGameCardItem::MiniGameCardItem(int face) : MenuItem(side(kBack), {}, {}), face_(face) {}
+
+void MiniGameCardItem::turnFront(Callback onShown) {
+  state_ = State::Turning;
+  run(sequence(turnTo(side(face_)), delay(0.5f), call(this, &MiniGameCardItem::setState, State::FaceUp),
+               call(std::move(onShown))));
+}
+
+void MiniGameCardItem::turnBack() {
+  state_ = State::Turning;
+  run(sequence(turnTo(side(kBack)), call(this, &MiniGameCardItem::setState, State::FaceDown)));
+}
+
+ActionPtr MiniGameCardItem::turnTo(const Picture& picture) {
+  return sequence(scaleTo(0.3f, 0.2f, 1), call(this, [this, picture] { setPictures(picture, picture); }),
+                  scaleTo(0.3f, 1, 1));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "minigames/frame/mini_game.h"
+#include "minigames/whack/whack_item.h"
+
+/// Whack: waves of items rise out of nine holes and are tapped. Coins score, a clock gives five seconds and a
+/// bomb takes five. The waves go by the seconds played, which neither changes.
+class MiniGameWhackBooLayer : public MiniGame {
+ public:
+  static engine::Scene* scene();
+
+  MiniGameWhackBooLayer();
+
+ protected:
+  void play() override;
+
+ private:
+  void addHole(engine::Vec2 place);
+  void updateTime();
+  void createWhack();
+  void initWhackType(whackType type);
+  void selectCardItemMenuCallFunc(MiniGameWhackItem* item);
+
+  WhackWaves waves_;
+  std::vector<MiniGameWhackItem*> items_;
+  int secondsPlayed_ = 0;
+};

@@ -1,0 +1,138 @@
+#include <deque>
+
+#include "minigames/whack/whack_layer.h"
+#include "tests/minigames/booth_players.h"
+#include "tests/support/test_game.h"
+
+using namespace engine;
+using enum whackType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+/// Waves whose every draw is given.
+class WhackWavesTest : public testing::Test {
+ protected:
+  std::vector<whackType> wave(int seconds, std::deque<int> draws) {
+    draws_ = std::move(draws);
+    std::vector<whackType> items = waves_.next(seconds);
+    EXPECT_THAT(draws_, IsEmpty());
+    return items;
+  }
+
+  /// Goes through the bands before the one that begins at that second.
+  void skipTo(int seconds) {
+    for (int second = 1; second < seconds; ++second) waves_.next(second);
+  }
+
+ private:
+  std::deque<int> draws_;
+  WhackWaves waves_{[this](int) {
+    if (draws_.empty()) return 0;
+    const int draw = draws_.front();
+    draws_.pop_front();
+    return draw;
+  }};
+};
+
+/// A game in play, before its first wave.
+class WhackTest : public testing::Test {
+ protected:
+  WhackTest() {
+    game.open("game4");
+    item = game.findAll("dong2.png").front()->children().front()->children().front();
+    passOpening(game);
+    played = game.find<MiniGame>();
+    game.takeSounds();
+  }
+
+  void raise(whackType type) {
+    static_cast<MiniGameWhackItem*>(item)->goOut(type, 0);
+    game.wait(0.3);
+  }
+  void tap() { game.tap(middleOf(*item)); }
+
+  TestGame game;
+  Node* item = nullptr;
+  MiniGame* played = nullptr;
+};
+
+}  // namespace
+
+TEST(Whack, QuickTapsEarnMostOfTheReward) {
+  EXPECT_GE(expectVisitPays(MiniGameId::Whack, whackPlayer()).coins, 7);
+}
+
+TEST_F(WhackWavesTest, FirstBandSpendsItsQuotaOfDoubleCoins) {
+  EXPECT_THAT(wave(0, {0, 0}), ElementsAre(Coin, DoubleCoin, DoubleCoin, ShieldedCoin));
+  EXPECT_THAT(wave(1, {0, 650, 50, 29}), ElementsAre(DoubleCoin, DoubleCoin));  // of a quota of three
+  EXPECT_THAT(wave(2, {650, 50}), ElementsAre(Coin, Coin));
+  EXPECT_THAT(wave(3, {649, 49}), ElementsAre(DoubleCoin));
+  EXPECT_THAT(wave(4, {649}), ElementsAre(Coin));
+}
+
+TEST_F(WhackWavesTest, SharesOfExactlyThreeGiveABreather) {
+  skipTo(6);
+  EXPECT_THAT(wave(6, {2, 2, 350}), IsEmpty());  // quotas of five and three
+  EXPECT_THAT(wave(7, {351, 50}), ElementsAre(Coin, ShieldedCoin));
+}
+
+TEST_F(WhackWavesTest, ThirdBandHasOneClock) {
+  skipTo(16);
+  EXPECT_THAT(wave(16, {0, 0, 52, 49}), ElementsAre(Coin, Coin, Coin, Clock));
+  EXPECT_THAT(wave(17, {631, 32}), ElementsAre(DoubleCoin));
+}
+
+TEST_F(WhackWavesTest, BombsStopWhenTheirQuotaIsSpent) {
+  skipTo(26);
+  EXPECT_THAT(wave(26, {0, 632, 49}), ElementsAre(Bomb));  // of a quota of one
+  EXPECT_THAT(wave(27, {632, 49}), ElementsAre(ShieldedCoin));
+}
+
+TEST_F(WhackWavesTest, FifthBandsSingleItemIsTheBombBeforeTheClock) {
+  skipTo(36);
+  EXPECT_THAT(wave(36, {0, 3, 974, 49}), ElementsAre(Bomb));  // of two, with three shielded coins
+  EXPECT_THAT(wave(37, {820, 49}), ElementsAre(Clock, Bomb));
+  EXPECT_THAT(wave(38, {435, 49}), ElementsAre(Coin, ShieldedCoin, ShieldedCoin, ShieldedCoin));
+}
+
+TEST_F(WhackWavesTest, LastBandsEmptyWaveStillSpendsABombAndItsQuotaOutlivesIt) {
+  skipTo(46);
+  EXPECT_THAT(wave(46, {0, 931, 69}), IsEmpty());  // of a quota of three
+  EXPECT_THAT(wave(55, {931, 49}), ElementsAre(Bomb));
+  EXPECT_THAT(wave(56, {931, 49}), ElementsAre(Bomb));
+  EXPECT_THAT(wave(57, {931, 49}), ElementsAre(DoubleCoin));
+}
+
+TEST_F(WhackTest, AShieldedCoinTakesTwoTapsOnceItIsUpAndScoresOnce) {
+  static_cast<MiniGameWhackItem*>(item)->goOut(ShieldedCoin, 0);
+  tap();
+  game.wait(0.3);
+  tap();
+  EXPECT_TRUE(game.shows("coins1.png"));
+  EXPECT_EQ(played->score(), 0);
+  tap();
+  tap();
+  EXPECT_EQ(played->score(), 100);
+  EXPECT_THAT(game.takeSounds(), ElementsAre("WhackBoo_baohu.mp3", "WhackBoo_normal.mp3"));
+}
+
+TEST_F(WhackTest, AClockGivesFiveSeconds) {
+  raise(Clock);
+  tap();
+  EXPECT_TRUE(game.showsText("+5s"));
+  EXPECT_EQ(played->secondsLeft(), 49);
+}
+
+TEST_F(WhackTest, ALateBombEndsTheGameAndAScoreBelowZeroPaysNothing) {
+  played->addFrames(200 - played->framesLeft());
+  raise(Bomb);
+  tap();
+  EXPECT_TRUE(game.shows("boom.png") && game.showsText("-5s"));
+  EXPECT_EQ(played->score(), -5);
+  EXPECT_EQ(played->state(), MiniGame::State::Over);
+
+  const MiniGameOutcome outcome = openResult(game);
+  EXPECT_EQ(std::tuple(outcome.score, outcome.best, outcome.coins), std::tuple(0, 0, 0));
+}
