@@ -4,6 +4,8 @@
 
 #include "care/bath/spa_scene.h"
 #include "care/bedtime/sleep_scene.h"
+#include "care/clinic/clinic_scene.h"
+#include "care/diaper/diaper_scene.h"
 #include "hub/title/start_scene.h"
 #include "minigames/card_memory/card_memory_layer.h"
 #include "minigames/frame/main_page.h"
@@ -19,6 +21,8 @@ Scene* title() { return LX_StartScene::scene(); }
 
 Scene* careRoom(int room) {
   switch (room) {
+    case 1: return KWE_BabyClinicScene::scene();
+    case 3: return KWA_BabyDiaperScene::scene();
     case 4: return KWE_BabySpaScene::scene();
     case 5: return KWE_BabySleepScene::scene();
     default: return nullptr;

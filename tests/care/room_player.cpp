@@ -14,6 +14,8 @@ namespace {
 
 /// Long enough for a dialog or the book to come to rest.
 constexpr double kZoomSeconds = 0.3;
+/// From any moment of the finger's rest at the start of its swipe to its rest at the end.
+constexpr double kSwipeSeconds = 1.15;
 
 }  // namespace
 
@@ -68,6 +70,19 @@ void RoomPlayer::carryToArrow(std::string_view picture) {
     if (!arrow) throw std::runtime_error("no arrow shows the way");
     return arrow->toWorld(arrow->size().at(0.1f, 0.1f));
   });
+}
+
+void RoomPlayer::followFinger() {
+  await("a finger to show the way", [this] { return game.shows("ui_shouzhi.png"); });
+  const Node* finger = game.find("ui_shouzhi.png");
+  const auto tip = [finger] {
+    return finger->parent()->toWorld(finger->position() - finger->size().at(0.5f, -0.35f));
+  };
+  await("the finger to start afresh", [finger] { return finger->rotation() == 0; });
+  const Vec2 from = tip();
+  game.wait(kSwipeSeconds);
+  game.drag(from, tip());
+  pause();
 }
 
 void RoomPlayer::tap(Vec2 point) {

@@ -36,6 +36,8 @@ class RoomPlayer {
   void carry(std::string_view picture, engine::Vec2 point);
   /// Carries the tool into the box of the frontmost arrow.
   void carryToArrow(std::string_view picture);
+  /// Watches the prompting finger swipe once, and does as it did.
+  void followFinger();
   void tap(engine::Vec2 point);
 
   /// Pays for the tool or box with this picture, if a lock is on it.

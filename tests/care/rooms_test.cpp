@@ -7,6 +7,8 @@
 #include "kit/app/progress.h"
 #include "tests/care/bath/bath_player.h"
 #include "tests/care/bedtime/bedtime_player.h"
+#include "tests/care/clinic/clinic_player.h"
+#include "tests/care/diaper/diaper_player.h"
 #include "tests/care/room_game.h"
 
 using namespace engine;
@@ -28,6 +30,9 @@ struct Room {
 void PrintTo(const Room& room, std::ostream* out) { *out << room.name; }
 
 const Room kRooms[] = {
+    {"Fever", "clinic", playClinic, {1, 1, 1, 2, 5}, 5, 0},
+    {"Injection", "clinic", playClinic, {1, 1, 1, 2, 5}, 5, 1},
+    {"Diaper", "diaper", playDiaper, {2, 2, 2, 4, 10}, 15},
     {"Bath", "bath", playBath, {2, 2, 3, 5, 13}, 20},
     {"Bedtime", "bedtime", playBedtime, {3, 3, 3, 6, 15}, 100},
 };

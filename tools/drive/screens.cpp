@@ -48,6 +48,8 @@ const std::vector<Screen>& screens() {
   static const std::vector<Screen> kScreens{
       {"title", [](Game&) { director().runScene(routes::title()); }},
       {"hall", [](Game&) { director().runScene(LX_HallScene::scene()); }},
+      {"clinic", [](Game&) { openRoom(1); }},
+      {"diaper", [](Game&) { openRoom(3); }},
       {"bath", [](Game&) { openRoom(4); }},
       {"bedtime", [](Game&) { openRoom(5); }},
       {"dress-up",

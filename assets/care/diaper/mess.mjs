@@ -23,6 +23,6 @@ export const germs = [germ(28, 36, 19, lilac), germ(123, 34, 19, orange), germ(7
 
 export default [
   picture('hnb_tool_nz.png', 100, 70, group({ x: 50, y: 42, scale: 0.85 }, stain)),
-  picture('hnb_tool_2.png', 150, 110, germs),
+  picture('hnb_tool_2.png', 150, 140, group({ y: 24 }, germs)),
   picture('hnb_tool_xx.png', 72, 72, sparkle(36, 36, 36, yellow.shade), sparkle(36, 36, 23, yellow.pale)),
 ];

@@ -1,0 +1,150 @@
+#include "care/diaper/diaper_scene.h"
+
+#include "engine/engine.h"
+
+using namespace engine;
+using Room = KWA_BabyDiaperScene;
+
+namespace {
+
+constexpr ToolSetup kUnderpad{.picture = "hnb_xzl_gnd.png",
+                              .banner = "tsb_hnb_1.png",
+                              .heldScale = 1.5f,
+                              .icon = "ui_tsbic_4.png",
+                              .coins = 2};
+constexpr ToolSetup kTrashCan{.picture = "hnb_tool_ljt_2.png", .icon = "ui_tsbic_5.png", .coins = 2};
+constexpr ToolSetup kTissue{
+    .picture = "ws_tool_zj.png", .banner = "tsb_hnb_3.png", .icon = "ui_tsbic_8.png", .coins = 2};
+constexpr ToolSetup kPuff{.picture = "hnb_tool_ssf_3.png",
+                          .inHand = "hnb_tool_ssf_4.png",
+                          .banner = "tsb_hnb_4.png",
+                          .heldScale = 1.5f,
+                          .icon = "ui_tsbic_7.png",
+                          .coins = 4};
+constexpr ToolSetup kNewDiaper{.picture = "hnb_xzl_nb.png",
+                               .banner = "tsb_hnb_5.png",
+                               .heldScale = 1.5f,
+                               .icon = "ui_tsbic_6.png",
+                               .coins = 10};
+constexpr Price kNewDiaperPrice{.key = "TOOL_HUANNIAOBU_NIAOBU", .coins = 15, .picture = kNewDiaper.picture};
+
+constexpr const char* kBed = "ui_bed_1.png";
+constexpr const char* kTray = "ui_xzl_3.png";
+constexpr const char* kStain = "hnb_tool_nz.png";
+constexpr const char* kGerms = "hnb_tool_2.png";
+constexpr const char* kTrashCanFront = "hnb_tool_ljt_1.png";
+constexpr const char* kTissueBox = "ws_xzl_zj.png";
+constexpr const char* kPowderBox = "hnb_tool_ssf_2.png";
+
+}  // namespace
+
+Scene* Room::scene() { return sceneOf<Room>(); }
+
+Room::KWA_BabyDiaperScene(Scene& scene) : FingerActivity(scene, "KWA_BabyDiaperScene", "ui_bg_4.jpg") {
+  initBody();
+  initTool();
+  addBookAndGiftButton();
+}
+
+void Room::initBody() {
+  bed_ = bodyLayer_->add(Sprite::create(kBed), {.anchor = {0, 0}});
+  addBaby(*bed_, Baby::Setting::Diaper);
+  Sprite* worn = baby_->diaper();
+  worn->add(Sprite::create(kStain), {.at = {worn->width() / 2, 44 * sizeScale}, .z = 1});
+
+  Sprite* torso = baby_->torso();
+  germs_ = torso->add(Sprite::create(kGerms), {.at = Vec2{208, 380} * sizeScale});
+  germs_->setVisible(false);
+  stars_ =
+      baby_->add(make<SparkleStars>(), {.at = torso->convert(Vec2{62, 332} * sizeScale, *baby_), .z = 5});
+  stars_->setVisible(false);
+  baby_->playCryAnimation();
+}
+
+void Room::initTool() {
+  addTray(kTray);
+  underpad_ =
+      addTool(*tray_, kUnderpad, {.at = tray_->size().at(0.12f, 0.4f), .z = kToolZ},
+              {.moved = {this, &Room::moveNiaoDian}, .dropped = {this, [this] { putBack(underpad_); }}});
+  addTrashCan();
+  addTissue();
+  addPowder();
+  newDiaper_ =
+      addTool(*tray_, kNewDiaper, {.at = tray_->size().at(0.88f, 0.55f), .z = kToolZ},
+              {.moved = {this, &Room::moveNiaoBu}, .dropped = {this, [this] { putBack(newDiaper_); }}});
+  newDiaper_->setColor(kWaitingTint);
+  addLock(newDiaper_, kNewDiaperPrice, newDiaper_);
+
+  underpad_->setTouchEnabled(true);
+  showUnderpadPrompt();
+}
+
+void Room::addTrashCan() {
+  trashCan_ = addTool(*tray_, kTrashCan,
+                      {.at = tray_->size().at(0.3f, 0.1f), .anchor = {0.5f, 0}, .scale = 0.58f, .z = kToolZ},
+                      {.grabbed = {this, &Room::fetchTrashCan}});
+  trashCanFront_ = trashCan_->add(Sprite::create(kTrashCanFront), {.at = trashCan_->center(), .z = 3});
+  trashCan_->setColor(kWaitingTint);
+  trashCanFront_->setColor(kWaitingTint);
+}
+
+void Room::addTissue() {
+  tissueBox_ = addBox(kTissueBox, {0.5f, 0.1f}, 1);
+  const Vec2 slit = onTray(*tissueBox_, Vec2{90, 128} * sizeScale);
+  tissue_ = addTool(*tray_, kTissue, {.at = slit, .anchor = {0.5f, 1}, .opacity = 0, .z = kToolZ},
+                    {.grabbed = {this, &Room::pullTissue},
+                     .moved = {this, &Room::moveZhijin},
+                     .dropped = {this, &Room::dropTissue}});
+}
+
+void Room::addPowder() {
+  powderBox_ = addBox(kPowderBox, {0.7f, 0.18f}, kPowderBoxScale);
+  puff_ =
+      addTool(*powderBox_, kPuff, {.at = powderBox_->size().at(0.5f, 1), .anchor = {0.5f, 1}, .z = kToolZ},
+              {.grabbed = {this, &Room::grabPuff}, .dropped = {this, &Room::dropPuff}});
+  puff_->setColor(kWaitingTint);
+}
+
+/// Stands a box on the tray, grey until its tool's turn.
+Sprite* Room::addBox(const char* picture, Vec2 place, float scale) {
+  Sprite* box = tray_->add(Sprite::create(picture),
+                           {.at = tray_->size().at(place), .anchor = {0.5f, 0}, .scale = scale});
+  box->setColor(kWaitingTint);
+  return box;
+}
+
+void Room::onTaskDone(Tool* tool) {
+  if (tool == underpad_) {
+    trashCanFront_->setColor(kWhite);
+    setToolStatus(trashCan_);
+    showTrashCanPrompt();
+  } else if (tool == trashCan_) {
+    openBox(tissueBox_, tissue_);
+    showTissuePrompt();
+  } else if (tool == tissue_) {
+    openBox(powderBox_, puff_);
+  } else if (tool == puff_) {
+    setToolStatus(newDiaper_);
+    showNewDiaperPrompt();
+  }
+}
+
+/// The turn of a tool that is kept in a box: it is the box that pulses.
+void Room::openBox(Sprite* box, Tool* tool) {
+  tool->setTouchEnabled(true);
+  tool->setColor(kWhite);
+  box->setColor(kWhite);
+  playToolAnimation(*box);
+}
+
+void Room::onBookOpened() {
+  FingerActivity::onBookOpened();
+  topBar_->setAllButtonTouchEnable(false);
+}
+
+void Room::onBookClosed() {
+  FingerActivity::onBookClosed();
+  topBar_->setAllButtonTouchEnable(true);
+  // The puff can be played with after its step, but the book gives back only the tool whose turn it is.
+  if (isDone(puff_)) puff_->setTouchEnabled(false);
+}

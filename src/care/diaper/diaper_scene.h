@@ -1,0 +1,91 @@
+#pragma once
+
+#include "care/activity/finger_activity.h"
+#include "care/diaper/sparkle_stars.h"
+
+/// The diaper change. The underpad goes under the crying baby, the dirty diaper into the trash can, the
+/// tissue wipes the germs away, the powder makes her laugh, and the new diaper, which must be bought, is put
+/// on and tapped shut flap by flap.
+class KWA_BabyDiaperScene : public FingerActivity {
+ public:
+  static engine::Scene* scene();
+
+  explicit KWA_BabyDiaperScene(engine::Scene& scene);
+
+ private:
+  static constexpr int kToolZ = 3;
+  static constexpr float kPowderBoxScale = 0.65f;
+
+  void initBody();
+  void initTool();
+  void addTrashCan();
+  void addTissue();
+  void addPowder();
+  engine::Sprite* addBox(const char* picture, engine::Vec2 place, float scale);
+
+  void onTaskDone(Tool* tool) override;
+  static void openBox(engine::Sprite* box, Tool* tool);
+  void onBookOpened() override;
+  void onBookClosed() override;
+
+  // diaper_steps.cpp
+  /// A point of another node in the tray's space, where the tools move.
+  engine::Vec2 onTray(const engine::Node& node, engine::Vec2 point) const {
+    return node.convert(point, *tray_);
+  }
+  void putBack(Tool* tool);
+  /// The tool has reached its target: the drag and the prompt end.
+  void takeOver(Tool* tool);
+
+  void showUnderpadPrompt();
+  void moveNiaoDian();
+
+  void showTrashCanPrompt();
+  void fetchTrashCan();
+  void laJiTongMoveToSideCallback();
+  void liftDirtyDiaper();
+  void moveJiuZhiNiaoKu();
+  void restoreDirtyDiaper();
+  void laJiMoveToLaJiTongCallback();
+  void laJiTongMoveOutSceneCallback();
+
+  void showTissuePrompt();
+  void pullTissue();
+  void moveZhijin();
+  void dropTissue();
+  void zhenJunFadeOutCallBack();
+  void stowTissue();
+
+  void grabPuff();
+  void shuangshenEffect();
+  void dropPuff();
+
+  void showNewDiaperPrompt();
+  void moveNiaoBu();
+  void showFlapPrompt();
+  void fingerDown(const engine::Touch& touch) override;
+  void closeFlap();
+  void finishChange();
+
+  engine::Sprite* bed_ = nullptr;
+  engine::Sprite* germs_ = nullptr;
+  SparkleStars* stars_ = nullptr;
+
+  Tool* underpad_ = nullptr;
+  Tool* trashCan_ = nullptr;
+  Tool* tissue_ = nullptr;
+  Tool* puff_ = nullptr;
+  Tool* newDiaper_ = nullptr;
+  /// Lies unseen over the worn diaper, and stands in for it while it is dragged.
+  Tool* dirtyDiaper_ = nullptr;
+  engine::Sprite* trashCanFront_ = nullptr;
+  engine::Sprite* tissueBox_ = nullptr;
+  engine::Sprite* powderBox_ = nullptr;
+  engine::Weak<engine::Node> powderCloud_;
+
+  /// The finger of the step in hand.
+  Prompt prompt_;
+  /// The new diaper once it is on; none before.
+  engine::Sprite* openDiaper_ = nullptr;
+  std::size_t flapsClosed_ = 0;
+};

@@ -1,0 +1,249 @@
+// The five steps of the diaper change, in their order.
+
+#include <array>
+
+#include "care/diaper/diaper_scene.h"
+#include "engine/engine.h"
+
+using namespace engine;
+using Room = KWA_BabyDiaperScene;
+
+namespace {
+
+constexpr Vec2 pixels(float x, float y) { return Vec2{x, y} * sizeScale; }
+
+constexpr ToolSetup kDirtyDiaper{.picture = "hnb_tool_znb.png", .banner = "tsb_hnb_2.png"};
+constexpr const char* kSpreadUnderpad = "hnb_tool_gnd.png";
+constexpr const char* kPowderCloud = "shuangshenfen.plist";
+constexpr const char* kOpenDiaper = "hnb_xzt_nb_1.png";
+
+// In the torso's space.
+constexpr Vec2 kUnderBottom = pixels(204, 300);
+constexpr Vec2 kHips = pixels(204, 390);
+// In the bed's space: where the trash can stands, and where the finger points for it.
+constexpr Vec2 kBedside = pixels(550, 296);
+constexpr Vec2 kAboveBedside = pixels(550, 356);
+/// In the trash can's space.
+constexpr Vec2 kRim = pixels(0, 158);
+/// How near a diaper must come to its target.
+constexpr Size kDiaperReach = Size{50, 50} * sizeScale;
+constexpr int kAboveTrashCanZ = 30;
+
+/// A part of the new diaper that a tap shuts. Places are in the diaper's space.
+struct Flap {
+  Vec2 lowerLeft;
+  Vec2 upperRight;
+  Vec2 swipeFrom;
+  Vec2 swipeTo;
+  const char* closedPicture;
+
+  bool contains(Vec2 point) const {
+    return point.x > lowerLeft.x && point.x < upperRight.x && point.y > lowerLeft.y && point.y < upperRight.y;
+  }
+};
+
+constexpr std::array kFlaps{
+    Flap{pixels(118, 40), pixels(238, 134), pixels(184, 56), pixels(184, 224), "hnb_xzt_nb_2.png"},  // front
+    Flap{pixels(0, 190), pixels(100, 240), pixels(30, 228), pixels(180, 196), "hnb_xzt_nb_3.png"},   // left
+    Flap{pixels(270, 190), pixels(356, 240), pixels(314, 228), pixels(180, 196),
+         "hnb_xzt_nb_4.png"},  // right
+};
+
+Vec2 middleOf(const Node& node) { return node.toWorld(node.center()); }
+
+}  // namespace
+
+void Room::putBack(Tool* tool) {
+  tool->setScale(1);
+  tool->run(goHome(tool));
+}
+
+void Room::takeOver(Tool* tool) {
+  tool->setTouchEnabled(false);
+  HomeChangePrompt(prompt_);
+}
+
+// The underpad.
+
+void Room::showUnderpadPrompt() {
+  HomeShowPrompt(prompt_, underpad_->toWorld(underpad_->size().at(0.4f, 0.5f)),
+                 baby_->torso()->toWorld(kUnderBottom));
+}
+
+void Room::moveNiaoDian() {
+  const float reach = underpad_->width() / 2;
+  if (!isWithin(underpad_->position(), onTray(*baby_->torso(), kUnderBottom), {reach, reach})) return;
+  takeOver(underpad_);
+  underpad_->removeFromParent();
+  baby_->torso()->add(Sprite::create(kSpreadUnderpad), {.at = kUnderBottom, .anchor = {0.5f, 0.6f}, .z = -2});
+  removeIconPicture();
+  afterMovetooTarget(underpad_);
+}
+
+// The trash can and the dirty diaper.
+
+void Room::showTrashCanPrompt() {
+  HomeShowPrompt(prompt_, middleOf(*trashCan_), bed_->toWorld(kAboveBedside), kAboveTrashCanZ);
+}
+
+void Room::fetchTrashCan() {
+  trashCan_->setTouchEnabled(false);
+  trashCan_->run(
+      sequence(moveTo(0.3f, onTray(*bed_, kBedside)), call(this, &Room::laJiTongMoveToSideCallback)));
+}
+
+void Room::laJiTongMoveToSideCallback() {
+  Sprite* worn = baby_->diaper();
+  const auto slideBack = [this] {
+    dirtyDiaper_->run(sequence(goHome(dirtyDiaper_), call(this, &Room::restoreDirtyDiaper)));
+  };
+  dirtyDiaper_ =
+      addTool(*tray_, kDirtyDiaper, {.at = onTray(*worn, worn->center()), .opacity = 0, .z = kToolZ},
+              {.grabbed = {this, &Room::liftDirtyDiaper},
+               .moved = {this, &Room::moveJiuZhiNiaoKu},
+               .dropped = {this, slideBack}});
+  dirtyDiaper_->setTouchEnabled(true);
+  HomeChangePrompt(prompt_);
+  HomeShowPrompt(prompt_, middleOf(*dirtyDiaper_), trashCan_->toWorld(trashCan_->size().at(0.5f, 0.8f)),
+                 kAboveTrashCanZ);
+  worn->run(forever(sequence(fadeTo(0.5f, 190), delay(0.2f), fadeTo(0.5f, kOpaque))));
+}
+
+void Room::liftDirtyDiaper() {
+  Sprite* worn = baby_->diaper();
+  worn->stopActions();
+  worn->setOpacity(kOpaque);
+  worn->setVisible(false);
+  dirtyDiaper_->setOpacity(kOpaque);
+  germs_->setVisible(true);
+}
+
+void Room::restoreDirtyDiaper() {
+  baby_->diaper()->setVisible(true);
+  dirtyDiaper_->setOpacity(0);
+  germs_->setVisible(false);
+}
+
+void Room::moveJiuZhiNiaoKu() {
+  if (!isWithin(dirtyDiaper_->position(), onTray(*trashCan_, kRim), kDiaperReach)) return;
+  takeOver(dirtyDiaper_);
+  const Size can = trashCan_->size();
+  trashCan_->add(dirtyDiaper_, {.at = can.center(), .z = 2});
+  dirtyDiaper_->run(sequence(moveTo(0.3f, can.at(0.5f, 1.1f)), delay(0.2f),
+                             spawn(moveBy(0.3f, can.at(0, -0.55f)), scaleTo(0.3f, 0.2f)),
+                             call(this, &Room::laJiMoveToLaJiTongCallback)));
+}
+
+void Room::laJiMoveToLaJiTongCallback() {
+  const Vec2 outside = onTray(*toolLayer_, {1.2f * kSizeDevice.width, -0.5f * trashCan_->height()});
+  trashCan_->run(sequence(moveTo(0.3f, outside), call(this, &Room::laJiTongMoveOutSceneCallback)));
+}
+
+void Room::laJiTongMoveOutSceneCallback() {
+  removeIconPicture();
+  afterMovetooTarget(trashCan_);
+}
+
+// The tissue.
+
+void Room::showTissuePrompt() { HomeShowPrompt(prompt_, middleOf(*tissueBox_), middleOf(*germs_)); }
+
+void Room::pullTissue() {
+  tissue_->setOpacity(kOpaque);
+  tissueBox_->stopActions();
+  tissueBox_->setScale(1);
+}
+
+void Room::dropTissue() {
+  tissue_->setOpacity(0);
+  putBack(tissue_);
+}
+
+void Room::moveZhijin() {
+  const Vec2 target = onTray(*germs_, germs_->center());
+  if (!isWithin(tissue_->position(), target, germs_->size() * 0.5f)) return;
+  takeOver(tissue_);
+  tissue_->setPosition(target);
+  tissue_->run(sequence(wipe(germs_->width()), call(this, &Room::zhenJunFadeOutCallBack)));
+  germs_->run(fadeOut(1.4f));
+  stars_->setVisible(true);
+}
+
+void Room::zhenJunFadeOutCallBack() {
+  std::exchange(germs_, nullptr)->removeFromParent();
+  tissue_->run(sequence(moveTo(0.3f, tissue_->home()), call(this, &Room::stowTissue)));
+  baby_->stopCryAnimation();
+}
+
+void Room::stowTissue() {
+  tissue_->setOpacity(0);
+  removeIconPicture();
+  afterMovetooTarget(tissue_);
+}
+
+// The powder.
+
+void Room::grabPuff() {
+  powderBox_->stopActions();
+  powderBox_->setScale(kPowderBoxScale);
+  shuangshenEffect();
+  baby_->playSmileAnimation(true);
+}
+
+void Room::shuangshenEffect() {
+  powderCloud_ =
+      puff_->add(ParticleSystem::burst(kPowderCloud), {.at = puff_->size().at(0.5f, 0.4f), .z = -1});
+}
+
+void Room::dropPuff() {
+  if (powderCloud_) powderCloud_->removeFromParent();
+  puff_->showTrayPicture();
+  putBack(puff_);
+  baby_->stopLaughing();
+  baby_->updateWomanAnimation();
+  afterMovetooTarget(puff_);
+}
+
+// The new diaper.
+
+void Room::showNewDiaperPrompt() {
+  HomeShowPrompt(prompt_, middleOf(*newDiaper_), baby_->torso()->toWorld(kHips));
+}
+
+void Room::moveNiaoBu() {
+  if (!isWithin(newDiaper_->position(), onTray(*baby_->torso(), kHips), kDiaperReach)) return;
+  takeOver(newDiaper_);
+  newDiaper_->setVisible(false);
+  baby_->diaper()->removeFromParent();
+  openDiaper_ = baby_->addPiece(kOpenDiaper, {134, 462}, 2);
+  showFlapPrompt();
+}
+
+void Room::showFlapPrompt() {
+  const Flap& flap = kFlaps.at(flapsClosed_);
+  HomeShowPrompt(prompt_, openDiaper_->toWorld(flap.swipeFrom), openDiaper_->toWorld(flap.swipeTo));
+}
+
+void Room::fingerDown(const Touch& touch) {
+  FingerActivity::fingerDown(touch);
+  if (!openDiaper_ || isDone(newDiaper_)) return;
+  if (kFlaps.at(flapsClosed_).contains(openDiaper_->fromWorld(touch.position))) closeFlap();
+}
+
+void Room::closeFlap() {
+  if (flapsClosed_ == 0) std::exchange(stars_, nullptr)->removeStart();
+  openDiaper_->setPicture(kFlaps.at(flapsClosed_++).closedPicture);
+  HomeChangePrompt(prompt_);
+  if (flapsClosed_ < kFlaps.size()) {
+    showFlapPrompt();
+  } else {
+    finishChange();
+  }
+}
+
+void Room::finishChange() {
+  removeIconPicture();
+  afterMovetooTarget(newDiaper_);
+  baby_->playSmileAnimation(false);
+  showNextButton();
+}
