@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "doodle/catalogue/resources_loader.h"
 #include "drive/game.h"
 #include "engine/core/chance.h"
 #include "engine/scene/director.h"
@@ -88,6 +89,7 @@ std::vector<std::string> Game::screenNames() {
 
 void resetProcessState() {
   *GameSharedService::getGameInstance() = {};
+  QuilloDraw::catalogue() = {};
   *MiniGameSharedService::getGameInstance() = {};
   globle_GameId = MiniGameId::None;
   targetScore = getCoin = 0;
