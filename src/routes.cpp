@@ -7,8 +7,12 @@
 #include "care/clinic/clinic_scene.h"
 #include "care/diaper/diaper_scene.h"
 #include "hub/title/start_scene.h"
+#include "minigames/bird_fly/bird_fly_scene.h"
+#include "minigames/break_out/break_out_scene.h"
 #include "minigames/card_memory/card_memory_layer.h"
+#include "minigames/fishing/fishing_scene.h"
 #include "minigames/frame/main_page.h"
+#include "minigames/jump/jump_scene.h"
 #include "minigames/odd_picture/odd_picture_scene.h"
 #include "minigames/sorting/sorting_scene.h"
 #include "minigames/whack/whack_layer.h"
@@ -37,9 +41,13 @@ Scene* miniGame(int number) {
     case MiniGameId::CardMemory: return MiniGameCardMemoryLayer::scene();
     case MiniGameId::Sorting: return MiniGameSortingScene::scene();
     case MiniGameId::Whack: return MiniGameWhackBooLayer::scene();
-
-    default: return miniGameHub(true);
+    case MiniGameId::Jump: return MiniGameJumpScene::scene();
+    case MiniGameId::BirdFly: return MiniGameBirdFlyScene::scene();
+    case MiniGameId::Fishing: return MiniGameFishingScene::scene();
+    case MiniGameId::BreakOut: return MiniGameBreakOutScene::scene();
+    case MiniGameId::None: break;
   }
+  return miniGameHub(true);
 }
 
 }  // namespace routes

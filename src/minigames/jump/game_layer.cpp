@@ -1,0 +1,62 @@
+#include "minigames/jump/game_layer.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "minigames/jump/game_element.h"
+#include "minigames/jump/patterns.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kW = kMiniGameSizeDevice.width;
+constexpr float kH = kMiniGameSizeDevice.height;
+
+constexpr float kFullTilt = 0.6f;
+constexpr float kSpeedPerTilt = 12.5f;
+
+}  // namespace
+
+JumpGameLayer::JumpGameLayer(MiniGame& game) {
+  MiniGameUtil::scaleLayerToMiddleBottom(this, kMiniGameSizeDevice);
+  setUpdating(true);
+  listenToAccelerometer(true);
+  loadLevel(game);
+}
+
+void JumpGameLayer::loadLevel(MiniGame& game) {
+  jumper_ = add(make<Jumper>(game), {.at = kMiniGameSizeDevice.at(0.5f, 0.08f), .z = 2});
+  BRFollow::runOn(
+      *this, std::make_unique<BRFollow>(jumper_, Rect{0, 0, kW, kSkyHeight}, windowSize().at(0.5f, 0.4f)));
+  while (needsPattern()) InitOneMatrix();
+  addClouds();
+}
+
+void JumpGameLayer::addClouds() {
+  float y = 0.5f * kH;
+  for (int left = createRandomInt(2, 4); left > 0; --left) {
+    auto* cloud = make<GameElement>(GameElement::Kind::Cloud, *jumper_);
+    y += randomFraction() * 0.5f * kH + cloud->height();
+    add(cloud, {.at = {GameElement::pickCloudX(), y}});
+  }
+}
+
+void JumpGameLayer::update() {
+  didOperate();
+  if (needsPattern()) InitOneMatrix();
+}
+
+void JumpGameLayer::didOperate() { jumper_->steer(std::clamp(tilt_, -kFullTilt, kFullTilt) * kSpeedPerTilt); }
+
+bool JumpGameLayer::needsPattern() const { return nextY_ - jumper_->y() < kH; }
+
+void JumpGameLayer::InitOneMatrix() {
+  const Size treat = GameElement::treatSize();
+  const std::vector<Vec2> places = jump::layOut(jump::pickPattern(nextY_), treat, nextY_);
+  for (const Vec2 place : places) {
+    add(make<GameElement>(GameElement::Kind::Treat, *jumper_), {.at = place, .z = 1});
+  }
+  const float lastRow = places.back().y;
+  nextY_ = lastRow + jump::pickGap(lastRow) + treat.height;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "minigames/frame/actors.h"
+#include "minigames/jump/jumper.h"
+
+using BRFollow = ParallaxFollow;
+
+/// The scrolling part of the jump game. It steers the jumper by the tilt of the device, and keeps about a
+/// screen of patterns laid out above it.
+class JumpGameLayer : public engine::Layer {
+ public:
+  /// How far up the camera follows.
+  static constexpr float kSkyHeight = 100 * kMiniGameSizeDevice.height;
+
+  static JumpGameLayer* createLevel(MiniGame& game) { return engine::make<JumpGameLayer>(game); }
+
+  explicit JumpGameLayer(MiniGame& game);
+
+  Jumper& jumper() const { return *jumper_; }
+
+ protected:
+  void update() override;
+  void accelerated(const engine::Acceleration& reading) override { tilt_ = reading.x; }
+
+ private:
+  void loadLevel(MiniGame& game);
+  void addClouds();
+  void didOperate();
+  bool needsPattern() const;
+  void InitOneMatrix();
+
+  Jumper* jumper_ = nullptr;
+  float tilt_ = 0;
+  float nextY_ = 0.5f * kMiniGameSizeDevice.height;  // where the next pattern starts
+};
