@@ -6,7 +6,7 @@ import {
 } from '../art/index.mjs';
 import { rainbow } from './pens.mjs';
 
-const { cream, lilac, mint, pink, sky, wood } = palette;
+const { cream, mint, pink, sky, wood } = palette;
 
 const ui = (name, ...rest) => picture(`DrawResources/ui/${name}`, ...rest);
 
@@ -22,8 +22,8 @@ function topBar() {
 }
 
 const crayon = (x, y, rotate, colour) => group({ x, y, rotate },
-  path('M-10 0V-40L-3-56H3L10-40V0Z', colour, outline(colour, 3)),
-  rect(-11.5, -34, 23, 22, white, { opacity: 0.55 }), rect(4, -40, 7.5, 40, ink, { opacity: 0.08 }));
+  path('M-10 0V-40L-3-56H3L10-40V0Z', colour, outline(white, 3)),
+  stroke('M-8-33H8M-8-25H8', white, 3));
 
 /** A wooden drawing board with a sheet pinned under its heading, and a ledge of crayons at its foot. */
 function easel(width, height, { sheetTop, sheetBottom, sheet = cream.pale }) {
@@ -32,7 +32,7 @@ function easel(width, height, { sheetTop, sheetBottom, sheet = cream.pale }) {
   return [
     roundRect(4, 0, width - 8, ledge + 20, 44, wood.shade),
     roundRect(8, 4, width - 16, ledge + 12, 40, wood.base),
-    stroke(`M26 52Q28 24 56 20M${width - 190} 18H${width - 110}`, wood.light, 6),
+    stroke('M26 52Q28 24 56 20', wood.light, 6),
     sheetOf(5, wood.shade), sheetOf(0, sheet),
     rainbow.map((colour, i) => crayon(width / 2 + (i - 2.5) * 36, ledge + 14, (i - 2.5) * 5, colour)),
     roundRect(0, ledge + 6, width, 34, 16, wood.deep), roundRect(0, ledge, width, 32, 16, wood.shade),
@@ -40,12 +40,11 @@ function easel(width, height, { sheetTop, sheetBottom, sheet = cream.pale }) {
   ];
 }
 
-/** The slider's track, which widens as the pen does, and the well in which its white sample dab shows. */
+/** The slider's track, which widens as the pen does, and the slate on which its white sample dab shows. */
 const widthGauge = (middle, y) => [
-  path(`M${middle - 226} ${y - 3}L${middle + 114} ${y - 17}A17 17 0 0 1 ${middle + 114} ${y + 17}L${middle - 226} ${y + 3}Z`,
-    sky.light, outline(sky.light, 6)),
+  path(`M${middle - 226} ${y - 3}l340-14a17 17 0 0 1 0 34l-340-14Z`, sky.light, outline(sky.light, 6)),
   times(5, (i) => circle(middle - 226 + i * 85, y, 3 + i * 2.5, sky.shade)),
-  circle(middle + 200, y, 39, lilac.light), circle(middle + 200, y, 34, lilac.shade),
+  roundRect(middle + 161, y - 39, 78, 78, 14, wood.base), roundRect(middle + 167, y - 33, 66, 66, 9, mint.deep),
 ];
 
 export default [

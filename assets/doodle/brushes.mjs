@@ -1,20 +1,19 @@
 // The dabs that strokes are made of. They are white, for the canvas tints them; their sizes are the pens' widths.
-import { circle, cutOut, glow, picture, polar, randomStream, times, white } from '../art/index.mjs';
+import { circle, glow, picture, polar, randomStream, times, white } from '../art/index.mjs';
 
 const brush = (number, size, drawing) => picture(`DrawResources/brush/pen_brush_${number}.png`, size, size, drawing);
 
-/** Crumbs of chalk, thinning towards the rim, with the paper's grain showing through. */
+/** Crumbs of chalk in a thin dust, sparse enough that a slow stroke still shows its grain. */
 function chalkDust(radius) {
   const random = randomStream(7);
-  const crumbs = (count, reach, fill) => times(count, () =>
-    circle(...polar(radius, radius, reach * Math.sqrt(random()), random() * 360), 0.6 + random() * 0.8, fill));
-  return cutOut(crumbs(46, radius, '#000'),
-    circle(radius, radius, radius * 0.68, white, { opacity: 0.5 }), crumbs(130, radius - 2, white));
+  const crumbs = (count, reach) => times(count, () =>
+    circle(...polar(radius, radius, reach * Math.sqrt(random()), random() * 360), 0.6 + random() * 0.8, white));
+  return [circle(radius, radius, radius * 0.7, white, { opacity: 0.14 }), crumbs(72, radius - 3)];
 }
 
 export default [
   brush(1, 24, circle(12, 12, 10.5, white)),
   brush(2, 36, chalkDust(18)),
-  brush(3, 84, [glow(42, 42, 42, white), glow(42, 42, 42, white)]),
-  brush(4, 48, circle(24, 24, 22, white)),
+  brush(3, 68, times(3, () => glow(34, 34, 34, white))),
+  brush(4, 42, circle(21, 21, 20, white)),
 ];

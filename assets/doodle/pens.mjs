@@ -1,7 +1,7 @@
 // The pens' pictures and their colour swatches. What the game tints is drawn in white and greys, in a layer of its
 // own; its rim is a grey too, so that it comes out as a darker tone of any colour.
 import {
-  circle, clip, cutOut, faded, glow, group, heart, line, outline, palette, path, picture, randomStream, rect,
+  circle, clip, cloud, cutOut, faded, glow, group, heart, line, outline, palette, path, picture, randomStream, rect,
   roundRect, softPolygon, sparkle, stroke, times, white,
 } from '../art/index.mjs';
 
@@ -17,7 +17,7 @@ const solid = (d, shadeFrom) =>
 const gleam = (x, top, bottom) => line(x, top, x, bottom, white, 4, { opacity: 0.6 });
 
 // A pen is drawn upright about 0, 0 with its tip down, and then leans as if it were writing.
-const leaning = (...drawing) => group({ x: 48, y: 48, rotate: 42 }, drawing);
+const leaning = (...drawing) => group({ x: 48, y: 48, rotate: 42, scale: [1.14, 1] }, drawing);
 const penLayer = (name, ...drawing) => picture(name, 96, 96, leaning(drawing));
 
 const pencil = [
@@ -76,19 +76,22 @@ const eraser = picture('draw_xp.png', 96, 96,
 const swatch = (name, scale, ...drawing) => picture(name, 72 * scale, 84 * scale,
   group({ x: 36 * scale, y: 42 * scale, scale }, drawing));
 
+// A swatch has no untinted layer, so its pale parts are holes through which its cell shows.
+const gleamHole = (x, top, bottom) => line(x, top, x, bottom, '#000', 5, { opacity: 0.55 });
+const sharpenedWood = 'M-18-8L-10-22H10L18-8Q12 1 6-8Q0 1-6-8Q-12 1-18-8Z';
+
 const swatches = [
   swatch('draw_qbbc.png', 1,
-    solid('M-20 30V-6L-4-36Q0-41 4-36L20-6V30Q20 37 13 37H-13Q-20 37-20 30Z', 8),
-    stroke('M-20-4Q-13 4-7-4Q0 4 7-4Q13 4 20-4M-7 0V36M7 0V36', '#b0b0b0', 2.5)),
+    cutOut([path(sharpenedWood, '#000', { opacity: 0.85 }), gleamHole(-12, 6, 27)],
+      solid('M-21 30V-6L-4-36Q0-41 4-36L21-6V30Q21 37 14 37H-14Q-21 37-21 30Z', 8))),
   // The list shows this one at three fifths of its size.
-  swatch('draw_scb.png', 5 / 3, glow(0, -2, 36, white, 0.8),
-    solid('M-8-18V-28L8-36V-18Z', 9), solid('M-13-18H13V-12Q21-9 21 2V28Q21 36 13 36H-13Q-21 36-21 28V2Q-21-9-13-12Z', 9),
-    sparkle(-1, 14, 13, '#b0b0b0')),
+  swatch('draw_scb.png', 5 / 3, glow(0, -22, 20, white, 0.7),
+    cutOut(sparkle(0, 13, 15, '#000'), solid('M-8-18V-28L8-36V-18Z', 9),
+      solid('M-13-18H13V-12Q21-9 21 2V28Q21 36 13 36H-13Q-21 36-21 28V2Q-21-9-13-12Z', 9))),
   swatch('draw_sscb1.png', 1, circle(0, 0, 28, white)),
   swatch('draw_sscb2.png', 1, cutOut(heart(0, 1, 20, '#000'), circle(0, 0, 31, white, rim))),
-  swatch('draw_fbbc.png', 1, group({ y: -3, rotate: 20 },
-    solid('M-15-22Q-15-27-10-29L10-34Q15-35 15-29V28Q15 33 10 33H-10Q-15 33-15 28Z', 6),
-    speckles(18, 24, 50, '#b0b0b0'))),
+  swatch('draw_fbbc.png', 1, group({ y: -3, rotate: 20 }, cutOut(speckles(22, 24, 50, '#000', { opacity: 0.6 }),
+    solid('M-16-22Q-16-27-11-29L11-34Q16-35 16-29V28Q16 33 11 33H-11Q-16 33-16 28Z', 7)))),
 ];
 
 /** What stands in the colour grid's place for the pen that picks its own colours: that pen, drawing a rainbow. */
@@ -99,8 +102,8 @@ const rainbowScene = picture('draw_cbd.png', 480, 380,
   }),
   faded(0.9, [[52, 96, 20], [118, 46, 13], [226, 286, 24], [318, 52, 15]].map((place, i) =>
     sparkle(...place, rainbow[(2 * i + 1) % rainbow.length]))),
-  group({ x: 404, y: 222, rotate: 24, scale: 2.1 }, group({ scale: 1.07 }, path(barrel, white, outline(white, 5))),
-    rainbowPen));
+  cloud(84, 306, 82, sky.light), cloud(372, 312, 76, sky.light),
+  group({ x: 412, y: 196, rotate: 20, scale: 2.1 }, path(barrel, white, outline(white, 7)), rainbowPen));
 
 export const penFrames = [
   pencil, highlighter, twoColourPen, chalk, penLayer('draw_sbic.png', rainbowPen), eraser, swatches, rainbowScene,

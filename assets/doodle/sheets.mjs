@@ -1,11 +1,11 @@
 // The two sheets of the painting's buttons. A button's faces are bare: the game lays the icons on them.
 import {
-  button, buttonPair, circle, clip, icon, outline, palette, path, picture, roundButton, roundRect, spriteSheet, star,
-  symbol, white,
+  button, buttonPair, circle, clip, heart, icon, outline, palette, path, picture, roundButton, roundRect, spriteSheet,
+  star, stroke, symbol, white,
 } from '../art/index.mjs';
 import { penFrames, rainbow } from './pens.mjs';
 
-const { cream, mint, orange, pink, red, sky, yellow } = palette;
+const { cream, lilac, mint, orange, pink, red, sky, yellow } = palette;
 
 /** Whatever is chosen, in any menu or bar, is sunny yellow in an orange rim. */
 const tones = (chosen, resting) => (chosen ? { fill: yellow.light, edge: orange.base } : resting);
@@ -32,7 +32,7 @@ const segments = (prefix, width, height) =>
       { fill: sky.pale, edge: sky.base }, { ends, radius: 30, inset: 1 }));
 
 const twinkle = (name, size, hue, rotate) => picture(name, size, size,
-  star(size / 2, size / 2, size / 2 - 1, white, { rotate }), star(size / 2, size / 2, size / 2 - 6, hue.base, { rotate }));
+  [[1, white], [6, hue.base]].map(([inset, fill]) => star(size / 2, size / 2, size / 2 - inset, fill, { rotate })));
 
 const square = (name, size, draw) => picture(name, size, size, draw(size / 2, size / 2, size));
 
@@ -52,8 +52,7 @@ const tools = [
   segments('draw_ui', 104, 84),
   choice(['draw_xzd1.png', 'draw_xzd.png'], 82, 102, paintCells),
   choice(['draw_xkd.png', 'draw_xjd.png'], 126, 92, { fill: sky.pale, edge: sky.light }),
-  picture('draw_tan.png', 72, 72,
-    button(72, 72, circle(0, 0, 9, white), { hue: orange })),
+  picture('draw_tan.png', 72, 72, button(72, 72, stroke('M-7-9L-16 0L-7 9M7-9L16 0L7 9', white, 6), { hue: orange })),
 ];
 
 const backgroundChooser = [
@@ -65,10 +64,16 @@ const backgroundChooser = [
   square('draw_xzic3.png', 72, (...place) => icon('camera', ...place)),
 ];
 
+const friend = (x, y, hue) => [circle(x, y, 19, hue.base), path(`M${x - 30} ${y + 52}a30 30 0 0 1 60 0Z`, hue.shade)];
+
 const saveMenu = [
   picture('draw_fxbg.png', 152, 152, tile(152, 152, { fill: cream.pale, edge: mint.light }, { radius: 40 })),
-  ['framed-picture', 'speech-balloon', 'people-hugging', 'envelope'].map((subject, i) =>
-    square(`draw_fx${i + 1}.png`, 104, (...place) => icon(subject, ...place))),
+  square('draw_fx1.png', 104, (...place) => icon('framed-picture', ...place)),
+  picture('draw_fx2.png', 104, 104, roundRect(4, 12, 96, 68, 26, sky.base), path('M26 74V98L54 74Z', sky.base),
+    [30, 52, 74].map((x) => circle(x, 46, 7, white))),
+  picture('draw_fx3.png', 104, 104, friend(68, 30, lilac), friend(36, 40, pink)),
+  picture('draw_fx4.png', 104, 104, roundRect(4, 18, 96, 68, 12, yellow.base),
+    stroke('M14 28L52 58L90 28', yellow.deep, 5), heart(52, 58, 12, red.base)),
 ];
 
 export default [

@@ -1,7 +1,7 @@
 // The stamps: die-cut stickers, whose white edge sets them off from whatever they are put on.
 import { group, icon, picture, spriteSheet } from '../art/index.mjs';
 
-const size = 148;
+const size = 156;
 
 // One line for each row of the menu.
 const subjects = [
