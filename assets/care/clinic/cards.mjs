@@ -48,9 +48,7 @@ export default [
   hintBanner('tsb_yl_5.png', mint,
     babyHead(26, 18, 44, 'sad'), group({ x: -36, y: -42, scale: 0.55 }, cloth(116, 66)),
     dragGesture([4, -48], [34, -50], [32, -12])),
-  hintBanner('tsb_yl_6.png', mint,
-    babyFigure(36, 4, 1.1, 'sad'), group({ x: -28, y: 26, scale: 0.85 }, tools.syringe),
-    dragGesture([-42, -8], [-30, -36], [-2, -14])),
+  hintBanner('tsb_yl_6.png', mint, bringTo([-6, 22], tools.syringe, 0.78)),
   hintBanner('tsb_yl_7.png', mint,
     bringTo([-8, 28], group({ rotate: -35 }, plaster())), group({ x: 0, y: 13, scale: 0.6 }, injectionMark)),
 ];

@@ -1,7 +1,7 @@
 // The treatments: medicine and a cool cloth for a fever, or an injection and its plaster.
 import {
   circle, clip, drop, ellipse, glow, group, heart, line, mirrored, outline, palette, path, picture, rect, roundRect,
-  softPolygon, sparkle, stroke, times, white,
+  softPolygon, stroke, times, white,
 } from '../../art/index.mjs';
 
 const { grey, mint, orange, peach, pink, red, sky, wood, yellow } = palette;
@@ -87,7 +87,7 @@ export const plaster = (hue = yellow) => [
 
 /** Fills 112 × 112. */
 export const plasters = group({ x: 56, y: 56, scale: 1.12 },
-  group({ rotate: 40 }, plaster(peach)), group({ rotate: -40 }, plaster()), sparkle(0, -40, 9, yellow.shade));
+  group({ rotate: 40 }, plaster(peach)), group({ rotate: -40 }, plaster()));
 
 export default [
   picture('yl_xzl_tsy_1.png', 100, 164, medicineBottle()),

@@ -3,7 +3,7 @@ import {
   circle, clip, ellipse, group, heart, icon, ink, line, mirrored, mix, outline, palette, path, picture, polka,
   roundRect, star, stroke, times, white,
 } from '../../art/index.mjs';
-import { tiles, wall, wallPicture } from '../scenery.mjs';
+import { tiles, wall } from '../scenery.mjs';
 
 const { blue, cream, grey, lilac, mint, orange, pink, sky, wood, yellow } = palette;
 
@@ -15,7 +15,7 @@ const jar = (x, y, width, height, hue) => [
   roundRect(x - width / 2 + 4, y - height * 0.68, width - 8, height * 0.42, 3, white),
 ];
 
-const medicineCabinet = (x, y) => group({ x, y },
+const medicineCabinet = (x, y) => group({ x, y, scale: 0.85 },
   roundRect(-68, -66, 136, 140, 18, mint.base), roundRect(-68, -72, 136, 140, 18, white),
   roundRect(-57, -56, 114, 112, 10, sky.pale), line(-57, 2, 57, 2, white, 7),
   jar(-36, -1, 24, 36, orange), jar(-5, -1, 26, 26, lilac), jar(32, -1, 32, 34, pink),
@@ -30,7 +30,7 @@ const eyeChart = (x, y) => group({ x, y },
   [lilac, mint, orange].map((hue, i) => circle(-26 + i * 26, 36, 7, hue.base)),
   times(5, (i) => circle(-28 + i * 14, 55, 3.5, grey.base)));
 
-const clock = (x, y) => group({ x, y },
+const clock = (x, y) => group({ x, y, scale: 0.85 },
   circle(0, 0, 36, yellow.base), circle(0, 0, 29, white),
   times(4, (i) => group({ rotate: i * 90 }, circle(0, -22, 2.5, yellow.shade))), stroke('M0-16V0L11 7', grey.deep, 4));
 
@@ -38,8 +38,7 @@ const room = [
   wall(mint, 440, (x, y) => cross(x, y, 7, white)),
   tiles(440, 960, 80, [cream.light, mix(sky.pale, sky.light, 0.3)]),
   line(0, 434, 640, 434, white, 18),
-  medicineCabinet(192, 222), clock(324, 176), eyeChart(452, 220),
-  wallPicture(54, 216, pink, 'giraffe', 76), wallPicture(586, 216, sky, 'red-apple', 76),
+  clock(228, 206), medicineCabinet(330, 176), eyeChart(464, 226),
   icon('potted-plant', 46, 420, 110), icon('teddy-bear', 596, 436, 92),
 ];
 

@@ -1,10 +1,10 @@
 // The dirty diaper and the fresh one, cut from the baby's rig: x from her centre line, y down her sheet.
-import { group, outline, palette, path, picture, sparkle, stroke } from '../../art/index.mjs';
+import { group, outline, palette, path, picture, stroke } from '../../art/index.mjs';
 import { diaperColours, diaperFront, diaperTape, trunk } from '../../baby/body.mjs';
 import { at, bothSides, flipped, modelled, outside, shape } from '../../baby/shapes.mjs';
 import { stain, whiff } from './mess.mjs';
 
-const { cream, mint, sky, yellow } = palette;
+const { cream, mint, sky } = palette;
 
 /** The fresh diaper has bands of its own colour, so that the change shows. */
 const fresh = { ...diaperColours, band: mint.base };
@@ -43,8 +43,6 @@ const stages = [
 
 export default [
   picture('hnb_tool_znb.png', 200, 180, group({ x: 100, y: 102, scale: 0.82 }, dirtyDiaper)),
-  picture('hnb_xzl_nb.png', 128, 110,
-    group({ x: 64, y: 62, scale: [0.53, 0.6] }, freshDiaper),
-    sparkle(112, 86, 11, yellow.shade), sparkle(14, 92, 8, yellow.shade)),
+  picture('hnb_xzl_nb.png', 128, 110, group({ x: 64, y: 62, scale: [0.53, 0.62] }, freshDiaper)),
   stages.map((stage, i) => picture(`hnb_xzt_nb_${i + 1}.png`, 364, 270, at(183, -462, stage))),
 ];
