@@ -8,6 +8,7 @@
 #include "tests/support/test_game.h"
 
 using namespace engine;
+using namespace dress_up_player;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

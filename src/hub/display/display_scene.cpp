@@ -59,6 +59,7 @@ KWO_DisplayScene::KWO_DisplayScene(Scene& scene) {
   PZUtilities::addAdvert(&buttons);
   addShareButton(buttons);
   addDoneButton(done);
+  addDrawButton(buttons);
   promotion.add(createPromotionButton({this, &KWO_DisplayScene::openVomboClick}),
                 {.at = {kW - kInset, kH - 240 * sizeScale}, .z = 1});
   scheduleOnce(&KWO_DisplayScene::throwConfetti, 1);
@@ -69,6 +70,14 @@ void KWO_DisplayScene::addShareButton(Node& layer) {
       MenuItem::create("ui_share_1.png", "ui_share_2.png", {this, &KWO_DisplayScene::facebookClickCallBack});
   addButton(layer, share_, {.at = {kW - kInset, kH - kInset}});
   notifications().observe(kShareButtonEnable, {this, &KWO_DisplayScene::enableShareButton});
+}
+
+void KWO_DisplayScene::addDrawButton(Node& layer) {
+  Sprite* ring = layer.add(Sprite::create("ui_draw_button_bg.png"), {.at = {kInset, kH - kInset}});
+  ring->run(forever(rotateBy(4, 360)));
+  auto* button = MenuItem::create("ui_draw_button1.png", "ui_draw_button2.png",
+                                  {this, &KWO_DisplayScene::clickDrawButton});
+  addButton(layer, button, {.at = ring->position()});
 }
 
 void KWO_DisplayScene::addDoneButton(Node& layer) {
@@ -99,6 +108,26 @@ void KWO_DisplayScene::facebookClickCallBack() {
 }
 
 void KWO_DisplayScene::enableShareButton() { share_->setEnabled(true); }
+
+// Painting.
+
+void KWO_DisplayScene::clickDrawButton() {
+  audio().playEffect(sounds::kMainButton);
+  director().pushScene(QuilloDraw::DrawScene::scene(this));
+  RQSpread::saveDrawEvent();
+}
+
+Node* KWO_DisplayScene::backgroundNode(Layer*) {
+  display_->add(background_, {.z = -500});
+  return display_;
+}
+
+void KWO_DisplayScene::didDoodleFinish(Node* background, Node* doodle) {
+  if (!background) return;
+  parent()->add(background_, {.z = kBackgroundZ});
+  display_ = pictureLayer_->add(background, {.at = kSizeDevice.center(), .z = 0});
+  if (doodle) doodle_ = pictureLayer_->add(doodle, {.at = display_->position(), .z = kDoodleZ});
+}
 
 // What no button leads to.
 
