@@ -32,6 +32,14 @@ const rails = (hue, top) => mirrored(centre,
 
 const floorShadow = roundRect(30, 330, 574, 700, 30, ink, { opacity: 0.07 });
 
+/** Shows under the painting canvas, where a tall window has room for the whole cot. */
+const footboard = [
+  path('M52 960V922Q317 896 582 922V960Z', wood.base),
+  path('M52 950V930Q317 904 582 930V950Z', wood.light),
+  mirrored(centre, star(200, 935, 9, cream.pale), circle(53, 936, 24, wood.base), circle(50, 932, 18, wood.light)),
+  star(centre, 933, 12, yellow.pale),
+];
+
 const cot = [
   floorShadow,
   path('M52 170V76Q170 62 226 26Q317-22 408 26Q464 62 582 76V170Z', wood.base),
@@ -40,6 +48,7 @@ const cot = [
   mattress(blue, (x, y, i) => (i % 2 ? star(x, y, 10, white) : circle(x, y, 4, blue.light))),
   group({ x: -14, y: -20, scale: [1, 1.17] }, pillow(lilac)), // in the wardrobe she lies lower and further left
   rails(wood, 34),
+  footboard,
 ];
 
 const dayBed = [
