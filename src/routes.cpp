@@ -6,6 +6,7 @@
 #include "care/bedtime/sleep_scene.h"
 #include "care/clinic/clinic_scene.h"
 #include "care/diaper/diaper_scene.h"
+#include "care/feeding/feed_scene.h"
 #include "hub/title/start_scene.h"
 #include "minigames/bird_fly/bird_fly_scene.h"
 #include "minigames/break_out/break_out_scene.h"
@@ -26,6 +27,7 @@ Scene* title() { return LX_StartScene::scene(); }
 Scene* careRoom(int room) {
   switch (room) {
     case 1: return KWE_BabyClinicScene::scene();
+    case 2: return KWA_BabyFeedScene::scene();
     case 3: return KWA_BabyDiaperScene::scene();
     case 4: return KWE_BabySpaScene::scene();
     case 5: return KWE_BabySleepScene::scene();

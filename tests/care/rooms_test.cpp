@@ -9,6 +9,7 @@
 #include "tests/care/bedtime/bedtime_player.h"
 #include "tests/care/clinic/clinic_player.h"
 #include "tests/care/diaper/diaper_player.h"
+#include "tests/care/feeding/feeding_player.h"
 #include "tests/care/room_game.h"
 
 using namespace engine;
@@ -32,6 +33,7 @@ void PrintTo(const Room& room, std::ostream* out) { *out << room.name; }
 const Room kRooms[] = {
     {"Fever", "clinic", playClinic, {1, 1, 1, 2, 5}, 5, 0},
     {"Injection", "clinic", playClinic, {1, 1, 1, 2, 5}, 5, 1},
+    {"Feeding", "feeding", playFeeding, {2, 3, 2, 8}, 10},
     {"Diaper", "diaper", playDiaper, {2, 2, 2, 4, 10}, 15},
     {"Bath", "bath", playBath, {2, 2, 3, 5, 13}, 20},
     {"Bedtime", "bedtime", playBedtime, {3, 3, 3, 6, 15}, 100},

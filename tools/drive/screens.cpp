@@ -50,6 +50,7 @@ const std::vector<Screen>& screens() {
       {"title", [](Game&) { director().runScene(routes::title()); }},
       {"hall", [](Game&) { director().runScene(LX_HallScene::scene()); }},
       {"clinic", [](Game&) { openRoom(1); }},
+      {"feeding", [](Game&) { openRoom(2); }},
       {"diaper", [](Game&) { openRoom(3); }},
       {"bath", [](Game&) { openRoom(4); }},
       {"bedtime", [](Game&) { openRoom(5); }},
