@@ -1,6 +1,6 @@
 // The baby bottle, in the layers that the kitchen stacks: back wall, water, powder or milk, front wall, cap.
 import {
-  circle, clip, ellipse, group, heart, line, outline, palette, path, picture, rect, roundRect, stroke, times, white,
+  circle, clip, ellipse, group, heart, line, mix, outline, palette, path, picture, rect, roundRect, stroke, times, white,
 } from '../../art/index.mjs';
 
 const { cream, orange, pink, sky, yellow } = palette;
@@ -14,7 +14,7 @@ const glass = 'M60 12H148V50C148 66 184 66 184 106C184 140 176 160 176 190S184 2
   + 'Q24 305 24 266C24 236 32 220 32 190S24 140 24 106C24 66 60 66 60 50Z';
 const inside = (...content) => clip(path(glass, white), content);
 
-const backWall = () => [path(glass, sky.pale, { opacity: 0.85 }), ellipse(104, 12, 44, 7, sky.light)];
+const backWall = () => [path(glass, mix(sky.pale, sky.light, 0.45), { opacity: 0.88 }), ellipse(104, 12, 44, 7, sky.light)];
 
 const frontWall = () => [
   path(glass, 'none', outline(sky.shade, 7)),
@@ -58,10 +58,12 @@ export const cap = () => [
   times(5, (i) => line(28 + i * 20, 104, 28 + i * 20, 127, pink.light, 6)),
 ];
 
+const capOnBottle = () => group({ x: (width - capWidth) / 2, y: capTop }, cap());
+
 /** The capped bottle with `content` in it, standing on x, y and `size` pixels high. */
 export function wholeBottle(x, y, size, content = milk(), { capped = true, ...more } = {}) {
   return group({ x, y, scale: size / (height - capTop), ...more }, group({ x: -width / 2, y: -height },
-    backWall(), content, frontWall(), capped && group({ x: (width - capWidth) / 2, y: capTop }, cap())));
+    backWall(), content, frontWall(), capped && capOnBottle()));
 }
 
 // At the mouth the teat's tip is at 0.734 of the height. The milk is a gauge that starts half full.
@@ -69,7 +71,7 @@ const feeding = { width: 150, height: 330, size: 250 };
 const feedingScale = feeding.size / (height - capTop);
 const atTheMouth = (pictureHeight, ...content) => group(
   { x: feeding.width / 2, y: pictureHeight, scale: feedingScale }, group({ x: -width / 2, y: -height }, content));
-const gaugeHeight = 2 * Math.round((height - 70) * feedingScale);
+const gaugeHeight = 2 * Math.round((height - 80) * feedingScale);
 
 /** The water from the jug's lip, which is at (0.86, 0.96) of the picture, down to the bottle's floor. */
 function stream(frame) {
@@ -97,7 +99,6 @@ export default [
   times(2, (frame) => picture(`ws_tool_rs_${frame + 1}.png`, 160, 300, stream(frame))),
   picture('ws_tool_water.png', width, height, water()),
   picture('ws_tool_milk_2.png', width, height, milk()),
-  picture('ws_tool_hn_1.png', feeding.width, feeding.height, atTheMouth(feeding.height,
-    path(glass, sky.base, { opacity: 0.22 }), frontWall(), group({ x: (width - capWidth) / 2, y: capTop }, cap()))),
+  picture('ws_tool_hn_1.png', feeding.width, feeding.height, atTheMouth(feeding.height, frontWall(), capOnBottle())),
   picture('ws_tool_hn_3.png', feeding.width, gaugeHeight, atTheMouth(gaugeHeight, liquid(0, white, cream.base, white))),
 ];

@@ -55,7 +55,7 @@ export const jug = () => {
   ];
 };
 
-/** 96 × 62, hanging from the mouth. */
+/** 96 × 62, hanging from the mouth; flatter on her chin, where the tissue covers only its lower half. */
 export const milkStain = () => {
   const edge = outline(cream.shade, 2.5);
   return [
@@ -82,5 +82,5 @@ export default [
   picture('ws_tool_szn.png', 170, 110, spoon(true)),
   picture('ws_tool_sz.png', 170, 110, spoon(false)),
   picture('ws_tool_bz.png', 216, 380, jug()),
-  picture('ws_tool_nz_1.png', 96, 62, milkStain()),
+  picture('ws_tool_nz_1.png', 96, 46, group({ y: -2, scale: [1, 0.78] }, milkStain())),
 ];
