@@ -1,7 +1,7 @@
 // What the eight games' pictures share: a cell on the hub page, an instruction picture, and the signs used in those.
 import {
-  caption, circle, clip, faded, group, ink, outline, palette, path, picture, polar, roundRect, softPolygon, stroke,
-  symbol, text, times, white,
+  caption, circle, clip, faded, group, icon, ink, outline, palette, path, picture, polar, roundRect, softPolygon,
+  stroke, symbol, text, times, white,
 } from '../art/index.mjs';
 
 const { cream, green, orange, peach, red, sky, wood, yellow } = palette;
@@ -91,3 +91,6 @@ export const alarmClock = (cx, cy, r, hue = red) => group({ x: cx, y: cy, scale:
   circle(0, 5, 41, hue.shade), circle(0, 3, 39, hue.base), circle(0, 4, 30, cream.pale),
   times(4, (i) => circle(...polar(0, 4, 24, i * 90), 2.4, hue.light)),
   stroke('M0-14V4L13 12', ink, 5.5));
+
+/** An animal's head that looks over an edge at height `y`; draw the edge in front of it. */
+export const onlooker = (x, y, face) => icon(face, x, y - 58, 156);

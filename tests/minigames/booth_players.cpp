@@ -13,7 +13,7 @@ namespace {
 class CardMemoryPlayer {
  public:
   void operator()(drive::Game& game) {
-    if (left_.empty()) left_ = nodesShowing(game, "CardMemory/");
+    if (left_.empty()) left_ = nodesShowing(game, "CardMemory/p");
     const auto known = std::ranges::find_if(left_, [this](Node* card) { return partnerOf(card); });
     Node* first = turn(game, known != left_.end() ? *known : unseen());
     Node* second = turn(game, partnerOf(first) ? partnerOf(first) : unseen());

@@ -1,4 +1,5 @@
 #include "engine/core/chance.h"
+#include "minigames/card_memory/card_deck.h"
 #include "minigames/card_memory/card_memory_layer.h"
 #include "tests/minigames/booth_players.h"
 #include "tests/support/test_game.h"
@@ -45,7 +46,13 @@ TEST(CardMemory, EveryDealIsEightPairsFromDifferentSets) {
   for (int deal = 0; deal < 100; ++deal) {
     std::map<int, int> faces;
     std::map<int, int> sets;
-    for (const int face : dealMemoryCards()) ++faces[face], ++sets[face / 2], ++everDealt[face];
+    CardDeck deck;
+    for (int card = 0; card < CardDeck::kSize; ++card) {
+      const int face = deck.deal();
+      ++faces[face];
+      ++sets[face / 2];
+      ++everDealt[face];
+    }
     ASSERT_EQ(sets.size(), 8);
     ASSERT_THAT(faces, Each(Pair(_, 2)));
   }

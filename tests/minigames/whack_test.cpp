@@ -41,21 +41,22 @@ class WhackTest : public testing::Test {
  protected:
   WhackTest() {
     game.open("game4");
-    item = game.findAll("dong2.png").front()->children().front()->children().front();
+    const Node& menu = *game.find("dong2.png")->children().front();
+    item = static_cast<MiniGameWhackItem*>(menu.children().front().get());
     passOpening(game);
-    played = game.find<MiniGame>();
+    played = game.find<MiniGameWhackBooLayer>();
     game.takeSounds();
   }
 
   void raise(whackType type) {
-    static_cast<MiniGameWhackItem*>(item)->goOut(type, 0);
+    item->goOut(type, 0);
     game.wait(0.3);
   }
   void tap() { game.tap(middleOf(*item)); }
 
   TestGame game;
-  Node* item = nullptr;
-  MiniGame* played = nullptr;
+  MiniGameWhackItem* item = nullptr;
+  MiniGameWhackBooLayer* played = nullptr;
 };
 
 }  // namespace
@@ -106,7 +107,7 @@ TEST_F(WhackWavesTest, LastBandsEmptyWaveStillSpendsABombAndItsQuotaOutlivesIt) 
 }
 
 TEST_F(WhackTest, AShieldedCoinTakesTwoTapsOnceItIsUpAndScoresOnce) {
-  static_cast<MiniGameWhackItem*>(item)->goOut(ShieldedCoin, 0);
+  item->goOut(ShieldedCoin, 0);
   tap();
   game.wait(0.3);
   tap();
@@ -116,6 +117,28 @@ TEST_F(WhackTest, AShieldedCoinTakesTwoTapsOnceItIsUpAndScoresOnce) {
   tap();
   EXPECT_EQ(played->score(), 100);
   EXPECT_THAT(game.takeSounds(), ElementsAre("WhackBoo_baohu.mp3", "WhackBoo_normal.mp3"));
+}
+
+TEST_F(WhackTest, ItemsStayUpLessLongLateInTheGameOrAsClocksAndBombs) {
+  played->unscheduleAll();  // no waves
+  const std::tuple<whackType, int, int> kCases[]{
+      {Coin, 20, 120}, {Coin, 21, 90}, {Clock, 0, 90}, {Bomb, 0, 90}};
+  const Vec2 home = item->position();
+  for (const auto& [type, secondsPlayed, framesUp] : kCases) {
+    item->goOut(type, secondsPlayed);
+    int frames = 0;
+    for (; !item->isDown(); game.step()) frames += item->isUp();
+    EXPECT_EQ(frames, framesUp);
+    EXPECT_EQ(item->position(), home);
+  }
+}
+
+TEST_F(WhackTest, ABoardThatIsLaidOutAgainStartsEmptyAndPlaysOn) {
+  raise(Coin);
+  played->restMenu();
+  EXPECT_EQ(game.findAll("dong2.png").size(), 9);
+  EXPECT_FALSE(game.find<MiniGameWhackItem>());
+  EXPECT_TRUE(game.waitUntil([&] { return game.find<MiniGameWhackItem>(); }, 1.2));
 }
 
 TEST_F(WhackTest, AClockGivesFiveSeconds) {

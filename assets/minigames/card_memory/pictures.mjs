@@ -1,10 +1,13 @@
 // Card memory: the cards' faces and back, its hub cell and its instructions.
 import {
-  circle, clip, group, icon, outline, palette, picture, polka, rect, roundRect, sparkle, star, sunburst, times, white,
+  circle, clip, group, icon, outline, palette, panel, picture, polka, rect, roundRect, sparkle, star, sunburst, times,
+  white,
 } from '../../art/index.mjs';
-import { hubCell, instructions, legendCard, stage, tappingHand } from '../game_art.mjs';
+import { hubCell, instructions, legendCard, onlooker, stage, tappingHand } from '../game_art.mjs';
 
 const { blue, cream, green, lilac, mint, orange, peach, pink, red, sky, yellow } = palette;
+
+const own = (name) => `MiniGames/CardMemory/${name}`;
 
 // A deal never holds both faces of a set, so a set's colour helps to remember where its pair lies.
 const sets = [
@@ -39,9 +42,17 @@ const table = (width, height) =>
 const sideBySide = (...cards) =>
   cards.map((drawing, i) => group({ x: i * 108 - 54, y: 6, rotate: i * 10 - 5, scale: 0.88 }, drawing));
 
+/** The mat that the cards are laid out on. The picture's foot is the window's. */
+const playMat = [
+  onlooker(170, 164, 'lion'), onlooker(470, 164, 'koala'),
+  group({ x: 24, y: 156 }, panel(592, 728, { hue: peach }),
+    clip(roundRect(18, 18, 556, 684, 26, '#000'), table(592, 720))),
+];
+
 export default [
+  picture(own('mat.png'), 640, 900, playMat),
   [...sets.flatMap(({ hue, faces }) => faces.map((name) => face(name, hue))), back].map((drawing, i) =>
-    picture(`MiniGames/CardMemory/p${i + 1}.png`, 116, 156, group({ x: 58, y: 78 }, drawing))),
+    picture(own(`p${i + 1}.png`), 116, 156, group({ x: 58, y: 78 }, drawing))),
 
   hubCell(2, table(244, 244),
     group({ x: 122, y: 84, scale: 0.86 }, back),

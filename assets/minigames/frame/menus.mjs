@@ -31,10 +31,10 @@ const cellFrame = (pressed) => [
 ];
 
 const hub = [
-  picture(common('goldbar.png'), 280, 108, plaque(22, 18, 254, 68, yellow), coin(50, 54, 40)),
+  picture(common('goldbar.png'), 280, 108, plaque(6, 16, 270, 74, yellow), coin(50, 53, 29)),
   // Shown at 0.6 of their size, from a fifth of the gold bar's height.
   digitSet((digit) => common(`score_${digit}.png`), 56, 108, { hue: orange, fill: yellow.light }),
-  picture(common('jinbi1.png'), 80, 80, coin(40, 40, 40)),
+  picture(common('jinbi1.png'), 72, 72, coin(36, 36, 36)),
   round('guanbi1.png', 'guanbi2.png', 100, 'close', red),
   pair('gbar1.png', 'gbar2.png', 284, 284, cellFrame),
   // Only measured: the coin of a finished game starts its flight half this height below the middle of its cell.
@@ -53,11 +53,12 @@ const pauseScreen = [
   round('pause1.png', 'pause2.png', 88, 'pause', sky),
   picture(common('dbar.png'), 280, 76, plaque(2, 2, 276, 68, sky)),
   picture(common('pause.png'), 220, 64, caption('Paused', 110, 30, 46, { hue: sky })),
-  round('x1.png', 'x2.png', 80, 'close', red),
+  // Closing the pause screen is going on with the game, and that is what a child must see.
+  round('x1.png', 'x2.png', 80, 'play', green),
   picture(common('pbar.png'), 480, 480, panel(480, 480, { hue: sky }),
     [[62, 66], [418, 66], [62, 406], [418, 406]].map(([x, y]) => star(x, y, 18, mix(yellow.light, wood.light, 0.2)))),
   pill('re1.png', 're2.png', 340, 124, { label: 'Again', symbol: 'replay', hue: orange }),
-  pill('quit1.png', 'quit2.png', 340, 124, { label: 'Games', symbol: 'grid', hue: green }),
+  pill('quit1.png', 'quit2.png', 340, 124, { label: 'Games', symbol: 'grid', hue: sky }),
 ];
 
 export default [hub, instructionsScreen, pauseScreen];

@@ -1,15 +1,17 @@
 // Find the odd picture: its tiles, its two markers, its hub cell and its instructions.
-import { circle, group, icon, ink, outline, palette, picture, polka, rect, roundRect, times, white } from '../../art/index.mjs';
-import { hubCell, instructions, legendCard, stage, tappingHand } from '../game_art.mjs';
+import {
+  circle, clip, group, icon, ink, mirrored, outline, palette, picture, polka, rect, roundRect, stroke, times, white,
+} from '../../art/index.mjs';
+import { hubCell, instructions, legendCard, onlooker, stage, tappingHand } from '../game_art.mjs';
 
-const { blue, green, lilac, mint, orange, pink, red, sky, yellow } = palette;
+const { blue, green, lilac, mint, orange, peach, pink, red, sky, wood, yellow } = palette;
 
 const own = (name) => `MiniGames/FindDifferences/${name}`;
 
 // Each set has a picture much like the odd one, a picture plainly unlike it, and the odd one.
 const sets = [
   { hue: yellow, icons: ['tomato', 'pear', 'red-apple'] },
-  { hue: mint, icons: ['hear-no-evil-monkey', 'frog', 'see-no-evil-monkey'] },
+  { hue: peach, icons: ['hear-no-evil-monkey', 'frog', 'see-no-evil-monkey'] },
   { hue: lilac, icons: ['grinning-cat', 'panda', 'smiling-cat-with-heart-eyes'] },
   { hue: sky, icons: ['front-facing-baby-chick', 'penguin', 'hatching-chick'] },
   { hue: green, icons: ['police-car', 'tractor', 'taxi'] },
@@ -24,8 +26,9 @@ const tile = (name, hue) => [
   roundRect(-63, -63, 126, 119, 22, hue.pale), icon(name, 0, -4, 102),
 ];
 
-/** Lies behind a tile, so only its rim shows. */
-const marker = (hue) => roundRect(-84, -84, 168, 168, 40, hue.shade, outline(white, 6));
+/** Lies behind a tile, so it is a frame. */
+const marker = (hue) => [[white, 22], [hue.shade, 14]].map(([colour, width]) =>
+  roundRect(-75, -75, 150, 150, 32, 'none', outline(colour, width)));
 
 const apples = (columns, rows, odd, found) => times(columns * rows, (i) =>
   group({ x: ((i % columns) - (columns - 1) / 2) * 164, y: (Math.floor(i / columns) - (rows - 1) / 2) * 164 },
@@ -39,7 +42,17 @@ const magnifier = (x, y) => group({ x, y },
   circle(0, 3, 56, 'none', { ...outline(ink, 12), opacity: 0.15 }),
   circle(0, 0, 56, white, outline(pink.shade, 12)), icon('red-apple', 0, -2, 88));
 
+/** A felt board on legs, just large enough for the largest grid. The picture's foot is the window's. */
+const easel = [
+  onlooker(140, 150, 'rabbit-face'), onlooker(500, 150, 'panda'),
+  mirrored(320, stroke('M150 780L120 872', wood.shade, 26)),
+  roundRect(-24, 140, 688, 656, 44, wood.base),
+  clip(roundRect(-10, 152, 660, 634, 32, '#000'), dottedCloth(640, 800)),
+  roundRect(-10, 790, 660, 22, 11, wood.shade), roundRect(-10, 786, 660, 16, 8, wood.light),
+];
+
 export default [
+  picture(own('easel.png'), 640, 900, easel),
   sets.map(({ hue, icons }, set) => icons.map((name, i) =>
     picture(own(`a${set * 3 + i + 1}.png`), 140, 140, group({ x: 70, y: 70 }, tile(name, hue))))),
   [red, green].map((hue, i) => picture(own(`select${i + 1}.png`), 176, 176, group({ x: 88, y: 88 }, marker(hue)))),

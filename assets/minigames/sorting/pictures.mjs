@@ -34,8 +34,8 @@ const chute = (top) => [
 ];
 
 const shelf = [
-  path('M-272 36H-240L-272 76Z', wood.shade, outline(wood.shade, 8)),
-  roundRect(-296, 26, 200, 16, 8, wood.shade), roundRect(-296, 20, 200, 15, 7, wood.base),
+  mirrored(-204, path('M-284-6H-256L-284 22Z', wood.shade, outline(wood.shade, 8))),
+  roundRect(-300, -16, 192, 16, 8, wood.shade), roundRect(-300, -22, 192, 15, 7, wood.base),
 ];
 
 /** Long enough to reach the bottom of the tallest window. */
@@ -52,7 +52,7 @@ const stand = [
   circle(0, 121, 25, lilac.base), star(0, 120, 17, yellow.light),
 ];
 
-const swipeHints = mirrored(0, stroke('M-94-22L-106-9L-94 4', orange.base, 8));
+const swipeHints = mirrored(0, stroke('M-92 6L-104 19L-92 32', orange.base, 8));
 
 const wall = (width, height) =>
   [rect(0, 0, width, height, yellow.light), polka(width, height, 70, (x, y) => star(x, y, 10, yellow.pale))];
@@ -65,7 +65,8 @@ const dropInto = (toy, box) => [
 export default [
   toys.map((toy, i) => picture(own(`d${i + 1}.png`), 136, 136, icon(toy, 68, 68, 124))),
   picture(own('xiangzi.png'), 200, 190, group({ x: 100, y: 95 }, toyBox)),
-  picture(own('kuang.png'), 640, 1360, group({ x: 320, y: 680 }, counter, stand, mirrored(0, shelf), chute(-600), swipeHints)),
+  picture(own('kuang.png'), 640, 1360,
+    group({ x: 320, y: 680 }, counter, stand, mirrored(0, shelf), chute(-600), swipeHints)),
 
   hubCell(3, wall(244, 244), rect(0, 222, 244, 22, wood.base),
     group({ x: 64, y: 172, scale: 0.56 }, boxOf('duck')), group({ x: 180, y: 172, scale: 0.56 }, boxOf('teddy-bear')),

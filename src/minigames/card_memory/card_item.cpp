@@ -14,17 +14,26 @@ Picture side(int index) { return MiniGameUtil::getCardMemoryPath(format("p%d.png
 
 }  // namespace
 
-MiniGameCardItem::MiniGameCardItem(int face) : MenuItem(side(kBack), {}, {}), face_(face) {}
+MiniGameCardItem::MiniGameCardItem(int face, Callback onMismatch)
+    : MenuItem(side(kBack), {}, {}), face_(face), onMismatch_(std::move(onMismatch)) {}
 
-void MiniGameCardItem::turnFront(Callback onShown) {
+void MiniGameCardItem::turnFrontWithPreItem(MiniGameCardItem* previous) {
   state_ = State::Turning;
-  run(sequence(turnTo(side(face_)), delay(0.5f), call(this, &MiniGameCardItem::setState, State::FaceUp),
-               call(std::move(onShown))));
+  run(sequence(turnTo(side(face_)), delay(0.5f),
+               call(this, &MiniGameCardItem::turnFrontCallBackEnd, previous)));
+}
+
+void MiniGameCardItem::turnFrontCallBackEnd(MiniGameCardItem* previous) {
+  state_ = State::FaceUp;
+  if (!previous || isPair(*previous)) return;
+  onMismatch_();
+  previous->turnBack();
+  turnBack();
 }
 
 void MiniGameCardItem::turnBack() {
   state_ = State::Turning;
-  run(sequence(turnTo(side(kBack)), call(this, &MiniGameCardItem::setState, State::FaceDown)));
+  run(sequence(turnTo(side(kBack)), call(this, &MiniGameCardItem::turnBackCallBackEnd)));
 }
 
 ActionPtr MiniGameCardItem::turnTo(const Picture& picture) {

@@ -7,22 +7,27 @@ class MiniGameCardItem : public engine::MenuItem {
  public:
   enum class State { FaceUp = 0, FaceDown = 1, Turning = 2 };
 
-  /// `face` is from 0 to 17.
-  static MiniGameCardItem* createCardItem(int face) { return engine::make<MiniGameCardItem>(face); }
+  /// `face` is from 0 to 17. The card calls `onMismatch` when it is the second of a wrong pair.
+  static MiniGameCardItem* createCardItem(int face, engine::Callback onMismatch) {
+    return engine::make<MiniGameCardItem>(face, std::move(onMismatch));
+  }
 
-  explicit MiniGameCardItem(int face);
+  MiniGameCardItem(int face, engine::Callback onMismatch);
 
   State state() const { return state_; }
   bool isPair(const MiniGameCardItem& other) const { return face_ == other.face_; }
 
-  /// Turns face up, and leaves a moment for a look before it counts as face up and calls back.
-  void turnFront(engine::Callback onShown = {});
-  void turnBack();
+  /// Turns face up and leaves a moment for a look. If a previous card is given and does not match, both turn
+  /// back.
+  void turnFrontWithPreItem(MiniGameCardItem* previous);
 
  private:
+  void turnFrontCallBackEnd(MiniGameCardItem* previous);
+  void turnBack();
+  void turnBackCallBackEnd() { state_ = State::FaceDown; }
   engine::ActionPtr turnTo(const engine::Picture& picture);
-  void setState(State state) { state_ = state; }
 
   int face_;
+  engine::Callback onMismatch_;
   State state_ = State::FaceDown;
 };

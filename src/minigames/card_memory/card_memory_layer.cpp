@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "minigames/card_memory/card_deck.h"
 
 using namespace engine;
 
@@ -10,7 +11,6 @@ namespace {
 
 using CardState = MiniGameCardItem::State;
 
-constexpr int kFaceSets = 9;
 constexpr int kSide = 4;
 constexpr int kStartingScore = 60;
 constexpr Size kPitch = Size{125, 165} * sizeScale;
@@ -18,38 +18,24 @@ constexpr Vec2 kTopLeftCard = kMiniGameSizeDevice.at(0.5f, 0.4f) + kPitch.at(-1.
 
 }  // namespace
 
-std::vector<int> dealMemoryCards() {
-  std::vector<int> deck;
-  while (deck.size() < kSide * kSide) {
-    const int set = roll(kFaceSets);
-    if (std::ranges::any_of(deck, [set](int face) { return face / 2 == set; })) continue;
-    deck.insert(deck.end(), 2, roll(100) <= 50 ? 2 * set + 1 : 2 * set);
-  }
-  std::vector<int> dealt;
-  while (!deck.empty()) {
-    const auto drawn = deck.begin() + roll(static_cast<int>(deck.size()));
-    dealt.push_back(*drawn);
-    deck.erase(drawn);
-  }
-  return dealt;
-}
-
 Scene* MiniGameCardMemoryLayer::scene() {
   return make<MiniGameCardMemoryLayer>()->buildScene(boothBackground());
 }
 
 MiniGameCardMemoryLayer::MiniGameCardMemoryLayer() : MiniGame(MiniGameId::CardMemory) {
   MiniGameUtil::scaleLayerToMiddleBottom(this, kMiniGameSizeDevice);
+  addScenery(MiniGameUtil::getCardMemoryPath("mat.png"));
   setScore(kStartingScore);
   initAllCardItem();
 }
 
 void MiniGameCardMemoryLayer::initAllCardItem() {
   Menu* menu = add(Menu::create());
-  for (int index = 0; const int face : dealMemoryCards()) {
+  CardDeck deck;
+  for (int index = 0; index < CardDeck::kSize; ++index) {
     const int row = index / kSide;
-    const int column = index++ % kSide;
-    MiniGameCardItem* card = MiniGameCardItem::createCardItem(face);
+    const int column = index % kSide;
+    auto* card = MiniGameCardItem::createCardItem(deck.deal(), {this, [this] { addScore(-1); }});
     card->setOnTap({this, &MiniGameCardMemoryLayer::selectCardItemMenuCallFunc, card});
     cards_.push_back(menu->add(card, {.at = kTopLeftCard + kPitch.at(column, -row)}));
   }
@@ -61,20 +47,8 @@ void MiniGameCardMemoryLayer::selectCardItemMenuCallFunc(MiniGameCardItem* card)
     if (first_->state() == CardState::Turning || second_->state() == CardState::Turning) return;
     first_ = second_ = nullptr;
   }
-  if (!first_) {
-    first_ = card;
-    card->turnFront();
-  } else {
-    second_ = card;
-    card->turnFront({this, &MiniGameCardMemoryLayer::judgePair});
-  }
-}
-
-void MiniGameCardMemoryLayer::judgePair() {
-  if (first_->isPair(*second_)) return;
-  addScore(-1);
-  first_->turnBack();
-  second_->turnBack();
+  card->turnFrontWithPreItem(first_);
+  (first_ ? second_ : first_) = card;
 }
 
 void MiniGameCardMemoryLayer::play() {

@@ -5,10 +5,6 @@
 #include "minigames/card_memory/card_item.h"
 #include "minigames/frame/mini_game.h"
 
-/// The faces of sixteen cards in the order in which they are laid out: eight pairs, each from another of the
-/// nine sets and each one of its set's two variants.
-std::vector<int> dealMemoryCards();
-
 /// Card memory: the cards are turned two at a time. A pair stays face up; a wrong pair costs a point and
 /// turns back. There is no clock, so the game ends with the last pair or the last point.
 class MiniGameCardMemoryLayer : public MiniGame, public MiniGamePurchaseFinishedDelegate {
@@ -23,7 +19,6 @@ class MiniGameCardMemoryLayer : public MiniGame, public MiniGamePurchaseFinished
  private:
   void initAllCardItem();
   void selectCardItemMenuCallFunc(MiniGameCardItem* card);
-  void judgePair();
 
   std::vector<MiniGameCardItem*> cards_;
   MiniGameCardItem* first_ = nullptr;

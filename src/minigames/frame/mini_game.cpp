@@ -37,6 +37,10 @@ Scene* MiniGame::buildScene(const std::string& background, int z) {
   return scene;
 }
 
+void MiniGame::addScenery(const std::string& picture) {
+  add(Sprite::create(picture), {.at = kMiniGameSizeDevice.at(0.5f, 0), .anchor = {0.5f, 0}, .z = -1});
+}
+
 void MiniGame::update() {
   if (state_ == State::Playing) {
     play();

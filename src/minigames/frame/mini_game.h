@@ -36,12 +36,15 @@ class MiniGame : public MiniGameBaseLayer, public MiniGameStartDelegate, public 
  protected:
   explicit MiniGame(MiniGameId id);
 
-  /// The background of the games that bring no scenery of their own.
+  /// The wall of the booth that the first four games are played in.
   static std::string boothBackground() { return MiniGameUtil::getUICommonPath("gamebg.png"); }
 
   /// Builds the game's scene: the background if there is one, this layer at `z`, the bar at 3 and the
   /// opening.
   engine::Scene* buildScene(const std::string& background = {}, int z = 0);
+
+  /// Stands a picture behind the play, at the middle of the frame's bottom edge.
+  void addScenery(const std::string& picture);
 
   /// One frame of play; not called behind the opening or after the end.
   virtual void play() = 0;

@@ -30,6 +30,7 @@ Scene* MiniGameFindDiffScene::scene() { return make<MiniGameFindDiffScene>()->bu
 
 MiniGameFindDiffScene::MiniGameFindDiffScene()
     : MiniGame(MiniGameId::OddPicture), marker_(add(Sprite::create(path(kWrong.marker)), {.z = 2})) {
+  addScenery(path("easel.png"));
   marker_->setVisible(false);
   InitPicMatrix();
   listenToTouches(TouchMode::Watch);

@@ -34,10 +34,14 @@ Scene* MiniGameSortingScene::scene() { return make<MiniGameSortingScene>()->buil
 
 MiniGameSortingScene::MiniGameSortingScene()
     : MiniGame(MiniGameId::Sorting), itemLayer_(&minigames::addTopLayer(*this, 1)) {
-  while (column_.size() < kColumnLength) SortInitOneActor();
+  InitSortArray();
   itemLayer_->add(Sprite::create(path(kChute)), {.at = kColumnFoot});
   addBoxes();
   listenToTouches(TouchMode::Watch);
+}
+
+void MiniGameSortingScene::InitSortArray() {
+  while (column_.size() < kColumnLength) SortInitOneActor();
 }
 
 void MiniGameSortingScene::addBoxes() {

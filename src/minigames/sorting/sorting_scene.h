@@ -36,6 +36,7 @@ class MiniGameSortingScene : public MiniGame {
   /// The swipe that is being acted out.
   enum class Swipe { None, Right, Wrong };
 
+  void InitSortArray();
   void addBoxes();
   void showBoxesInPlay();
   void SortInitOneActor();

@@ -30,6 +30,7 @@ class MiniGameWhackItem : public engine::MenuItem {
   bool isDown() const { return state_ == State::Down; }
   /// Fully risen, and not hit yet.
   bool isUp() const { return state_ == State::Up; }
+  bool isPair(const MiniGameWhackItem& other) const { return type_ == other.type_; }
   const WhackKind& kind() const { return whackKind(type_); }
 
   /// Late in the game, and as a clock or a bomb, it stays up for less long.

@@ -25,11 +25,21 @@ Scene* MiniGameWhackBooLayer::scene() {
 
 MiniGameWhackBooLayer::MiniGameWhackBooLayer() : MiniGame(MiniGameId::Whack), waves_(roll) {
   MiniGameUtil::scaleLayerToMiddleBottom(this, kMiniGameSizeDevice);
+  initAllCardItem();
+  schedule(&MiniGameWhackBooLayer::createWhack, 1.2f);
+  schedule(&MiniGameWhackBooLayer::updateTime, 1.0f);
+}
+
+void MiniGameWhackBooLayer::restMenu() {
+  items_.clear();
+  removeAllChildren();
+  initAllCardItem();
+}
+
+void MiniGameWhackBooLayer::initAllCardItem() {
   for (const float row : {1, 0, -1}) {
     for (const float column : {-1, 0, 1}) addHole(kMiddleHole + kPitch.at(column, row));
   }
-  schedule(&MiniGameWhackBooLayer::createWhack, 1.2f);
-  schedule(&MiniGameWhackBooLayer::updateTime, 1.0f);
 }
 
 void MiniGameWhackBooLayer::addHole(Vec2 place) {

@@ -13,10 +13,14 @@ class MiniGameWhackBooLayer : public MiniGame {
 
   MiniGameWhackBooLayer();
 
+  /// Clears the board and lays it out again, with every item down.
+  void restMenu();
+
  protected:
   void play() override;
 
  private:
+  void initAllCardItem();
   void addHole(engine::Vec2 place);
   void updateTime();
   void createWhack();
