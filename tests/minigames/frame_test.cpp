@@ -1,7 +1,6 @@
 #include "engine/engine.h"
 #include "engine/services/store.h"
 #include "kit/app/progress.h"
-#include "minigames/frame/game_bar.h"
 #include "minigames/frame/main_page.h"
 #include "minigames/frame/mini_game.h"
 #include "minigames/frame/openings.h"
@@ -136,6 +135,18 @@ TEST(MiniGameOpening, CountDownHoldsTheGameForFourSeconds) {
   EXPECT_TRUE(game.find<MiniGame>()->isPlaying());
   EXPECT_THAT(game.takeSounds(), ElementsAre("Common_countdown.mp3", "Common_countdown.mp3",
                                              "Common_countdown.mp3", "Common_countdown_go.mp3"));
+}
+
+TEST(MiniGameOpening, TheTapThatStartsAGameReachesNothingElse) {
+  TestGame game;
+  game.open("game6");
+  game.wait(5);
+  EXPECT_FALSE(game.find<MiniGame>()->isPlaying());
+
+  game.tap("pause1.png");
+  ASSERT_TRUE(game.find<MiniGame>());
+  EXPECT_TRUE(game.find<MiniGame>()->isPlaying());
+  EXPECT_FALSE(game.find<MiniGameTapLayer>());
 }
 
 TEST(MiniGameBar, ClockTicksEachOfTheLastSecondsOnlyOnce) {

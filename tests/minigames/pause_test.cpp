@@ -75,5 +75,5 @@ TEST_P(MiniGamePauseTest, RestartsFromTheBeginningAndQuitsUnpaid) {
   EXPECT_EQ(progress::bestScore(miniGameInfo(id).bestScoreKey), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, MiniGamePauseTest, testing::Range(1, 5),
+INSTANTIATE_TEST_SUITE_P(EveryGame, MiniGamePauseTest, testing::Range(1, kMiniGameCount + 1),
                          testing::PrintToStringParamName());

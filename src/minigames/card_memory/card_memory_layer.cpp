@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "minigames/card_memory/card_deck.h"
+#include "minigames/popups/pop_ups.h"
 
 using namespace engine;
 
@@ -13,6 +14,7 @@ using CardState = MiniGameCardItem::State;
 
 constexpr int kSide = 4;
 constexpr int kStartingScore = 60;
+constexpr int kUnlockPrice = 300;
 constexpr Size kPitch = Size{125, 165} * sizeScale;
 constexpr Vec2 kTopLeftCard = kMiniGameSizeDevice.at(0.5f, 0.4f) + kPitch.at(-1.5f, 1.5f);
 
@@ -27,6 +29,10 @@ MiniGameCardMemoryLayer::MiniGameCardMemoryLayer() : MiniGame(MiniGameId::CardMe
   addScenery(MiniGameUtil::getCardMemoryPath("mat.png"));
   setScore(kStartingScore);
   initAllCardItem();
+}
+
+void MiniGameCardMemoryLayer::restMenu() {
+  parent()->add(MiniGamePurchasePopLayer::scene(kUnlockPrice, this), {.z = 50});
 }
 
 void MiniGameCardMemoryLayer::initAllCardItem() {

@@ -13,6 +13,9 @@ class MiniGameCardMemoryLayer : public MiniGame, public MiniGamePurchaseFinished
 
   MiniGameCardMemoryLayer();
 
+  /// Lays the offer to unlock for coins over the game.
+  void restMenu();
+
  protected:
   void play() override;
 
