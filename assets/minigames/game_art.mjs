@@ -64,7 +64,8 @@ export function hand(x, y, { rotate = -25, scale = 1 } = {}) {
 
 /** The burst of dashes round a fingertip that taps. */
 export const tapMarks = (x, y, r = 34, colour = orange.base) => [[white, 13], [colour, 7]].map(([tone, width]) =>
-  times(5, (i) => stroke(`M${polar(x, y, r * 0.8, i * 45 - 115)}L${polar(x, y, r * 1.25, i * 45 - 115)}`, tone, width)));
+  times(5, (i) => stroke(`M${polar(x, y, r * 0.8, i * 45 - 115)}L${polar(x, y, r * 1.25, i * 45 - 115)}`, tone,
+    width)));
 
 /** A hand that taps at x, y. */
 export const tappingHand = (x, y, options = {}) => [tapMarks(x, y, 34 * (options.scale ?? 1)), hand(x, y, options)];
@@ -86,7 +87,8 @@ export function motionArrow([x1, y1], [x2, y2], { bow = 0, hue = orange, width =
 export const alarmClock = (cx, cy, r, hue = red) => group({ x: cx, y: cy, scale: r / 50 },
   [-1, 1].map((side) => [
     stroke(`M${side * 20} 34L${side * 29} 45`, hue.deep, 8),
-    group({ x: side * 26, y: -30, rotate: side * 38 }, path('M-18 4A18 18 0 0 1 18 4Z', yellow.shade, outline(yellow.shade, 4))),
+    group({ x: side * 26, y: -30, rotate: side * 38 },
+      path('M-18 4A18 18 0 0 1 18 4Z', yellow.shade, outline(yellow.shade, 4))),
   ]),
   circle(0, 5, 41, hue.shade), circle(0, 3, 39, hue.base), circle(0, 4, 30, cream.pale),
   times(4, (i) => circle(...polar(0, 4, 24, i * 90), 2.4, hue.light)),

@@ -61,7 +61,8 @@ export default [
   instructions(2, {
     scene: [
       table(stage.width, stage.height),
-      times(8, (i) => group({ x: 90 + (i % 4) * 140, y: i < 4 ? 120 : 306, scale: 1.08 }, i === 0 || i === 6 ? lion : back)),
+      times(8, (i) => group({ x: 90 + (i % 4) * 140, y: i < 4 ? 120 : 306, scale: 1.08 },
+        i === 0 || i === 6 ? lion : back)),
       tappingHand(400, 350, { scale: 1.05 }),
     ],
     words: 'Turn over two that match',

@@ -1,7 +1,7 @@
 // The funfair that the mini-games are set in: its backdrops, its awning and the bars along the top of the window.
 import {
-  bunting, circle, cloud, faded, flower, gradient, group, icon, ink, line, mix, outline, palette, path,
-  picture, polar, polka, rect, roundRect, softPolygon, sparkle, star, stroke, times, white,
+  bunting, circle, cloud, faded, flower, gradient, group, icon, ink, line, mix, outline, palette, path, picture, polar,
+  polka, rect, roundRect, softPolygon, sparkle, star, stroke, times, white,
 } from '../../art/index.mjs';
 import { common } from '../game_art.mjs';
 
@@ -11,7 +11,8 @@ const stripe = 64;
 
 /** Striped cloth from the top down to `bottom`, where it ends in scallops `depth` deep. */
 const awning = (bottom, depth, hue = pink) => times(640 / stripe, (i) =>
-  path(`M${i * stripe} 0h${stripe}V${bottom}a${stripe / 2} ${depth} 0 0 1 ${-stripe} 0Z`, i % 2 ? cream.pale : hue.base));
+  path(`M${i * stripe} 0h${stripe}V${bottom}a${stripe / 2} ${depth} 0 0 1 ${-stripe} 0Z`,
+    i % 2 ? cream.pale : hue.base));
 
 function ferrisWheel(x, y, r) {
   const hues = [pink, yellow, mint, lilac];
@@ -56,7 +57,8 @@ const boothWall = [
   polka(640, 960, 160, (x, y, i) => (i % 2 ? star(x, y + 40, 13, white) : sparkle(x, y + 40, 11))),
   faded(0.85, rainbow(320, 440, 175)),
   [-10, 320].map((left) => bunting(left, left + 330, 168, { sag: 22, count: 6, size: 32 })),
-  rect(0, 880, 640, 80, wood.light), rect(0, 868, 640, 16, cream.pale), rect(0, 884, 640, 6, wood.base, { opacity: 0.4 }),
+  rect(0, 880, 640, 80, wood.light), rect(0, 868, 640, 16, cream.pale),
+  rect(0, 884, 640, 6, wood.base, { opacity: 0.4 }),
   times(6, (i) => line(70 + i * 100, 892, 45 + i * 110, 960, wood.base, 3, { opacity: 0.35 })),
 ];
 

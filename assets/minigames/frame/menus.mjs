@@ -1,14 +1,15 @@
 // The hub page, the instructions screen and the pause screen.
 import {
-  buttonPair, caption, coin, digitSet, faded, group, ink, mix, outline, palette, panel, picture, pillButton, roundButton,
-  roundRect, star, white,
+  buttonPair, caption, coin, digitSet, faded, group, ink, mix, outline, palette, panel, picture, pillButton,
+  roundButton, roundRect, star, white,
 } from '../../art/index.mjs';
 import { common } from '../game_art.mjs';
 
 const { cream, green, lilac, orange, red, sky, wood, yellow } = palette;
 
 const gameNames =
-  ['Odd One Out', 'Find the Pairs', 'Toy Sorter', 'Peekaboo Coins', 'Jump Up', 'Little Bird', 'Gone Fishing', 'Brick Bounce'];
+  ['Odd One Out', 'Find the Pairs', 'Toy Sorter', 'Peekaboo Coins', 'Jump Up', 'Little Bird', 'Gone Fishing',
+    'Brick Bounce'];
 
 const pair = (normal, pressed, width, height, draw) => buttonPair(common(normal), common(pressed), width, height, draw);
 

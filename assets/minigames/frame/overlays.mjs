@@ -1,14 +1,15 @@
 // What is shown over a game: the count-down, the tap to start, the bar's figures, game over and the result.
 import {
-  bunting, buttonPair, caption, circle, clip, coin, digitSet, ellipse, group, groundShadow, icon, outline, palette, panel,
-  picture, pillButton, roundRect, sparkle, star, sunburst, text, times, white,
+  bunting, buttonPair, caption, circle, clip, coin, digitSet, ellipse, group, groundShadow, icon, outline, palette,
+  panel, picture, pillButton, roundRect, sparkle, star, sunburst, text, times, white,
 } from '../../art/index.mjs';
 import { alarmClock, common, hand } from '../game_art.mjs';
 
 const { green, lilac, mint, orange, pink, sky, wood, yellow } = palette;
 
 // All four share a size: each is shown in the rectangle of the first.
-const countDown = [['daojishi_3', '3', pink], ['daojishi_2', '2', orange], ['daojishi_1', '1', sky], ['GO', 'GO!', green]]
+const countDown = [['daojishi_3', '3', pink], ['daojishi_2', '2', orange], ['daojishi_1', '1', sky],
+  ['GO', 'GO!', green]]
   .map(([name, words, hue]) => picture(common(`${name}.png`), 420, 340,
     caption(words, 210, 164, 310, { hue, fill: hue.base, halo: white, maxWidth: 410 })));
 
@@ -29,7 +30,8 @@ const gameOver = [
   picture(common('newpannel.png'), 520, 460, panel(520, 460),
     [[78, 320, 30], [442, 320, 30], [112, 384, 16], [408, 384, 16]].map(([x, y, r]) => star(x, y, r, yellow.base))),
   picture(common('gameOver.png'), 460, 110, caption('Game over', 230, 58, 80, { hue: pink, maxWidth: 440 })),
-  picture(common('newzi.png'), 440, 90, text('Well played!', 250, 48, 46, wood.deep), icon('clapping-hands', 76, 46, 72)),
+  picture(common('newzi.png'), 440, 90, text('Well played!', 250, 48, 46, wood.deep),
+    icon('clapping-hands', 76, 46, 72)),
   buttonPair(common('ok1.png'), common('ok2.png'), 240, 120,
     (pressed) => pillButton(240, 120, { label: 'OK', symbol: 'tick', hue: green, pressed })),
 ];
@@ -49,7 +51,8 @@ const resultPanel = picture(common('gfbar.png'), 500, 680,
 function spinningCoin(frame) {
   const width = Math.max(0.16, Math.abs(Math.cos((frame * Math.PI) / 8)));
   const edge = frame < 4 ? 4 : -4;
-  return [width < 1 && ellipse(38 + edge, 38, 33 * width, 33, orange.deep), group({ x: 38, y: 38, scale: [width, 1] }, coin(0, 0, 33))];
+  return [width < 1 && ellipse(38 + edge, 38, 33 * width, 33, orange.deep),
+    group({ x: 38, y: 38, scale: [width, 1] }, coin(0, 0, 33))];
 }
 
 const result = [

@@ -57,7 +57,8 @@ export default [
     picture(own(`a${set * 3 + i + 1}.png`), 140, 140, group({ x: 70, y: 70 }, tile(name, hue))))),
   [red, green].map((hue, i) => picture(own(`select${i + 1}.png`), 176, 176, group({ x: 88, y: 88 }, marker(hue)))),
 
-  hubCell(1, dottedCloth(244, 244), group({ x: 122, y: 122, scale: 0.68 }, apples(2, 2, 3, false)), magnifier(168, 166)),
+  hubCell(1, dottedCloth(244, 244), group({ x: 122, y: 122, scale: 0.68 }, apples(2, 2, 3, false)),
+    magnifier(168, 166)),
   instructions(1, {
     scene: [
       dottedCloth(stage.width, stage.height),

@@ -28,7 +28,8 @@ const boxOf = (toy) => [toyBox, icon(toy, 0, 19, 78)];
 /** The glass chute that the toys come down, ending in the frame at 0, 0 where the next one waits. */
 const chute = (top) => [
   rect(-76, top, 152, -top, white, { opacity: 0.75 }),
-  mirrored(0, rect(-84, top, 12, -top, lilac.base), times(4, (i) => roundRect(-90, -150 - i * 136, 22, 26, 8, lilac.shade))),
+  mirrored(0, rect(-84, top, 12, -top, lilac.base),
+    times(4, (i) => roundRect(-90, -150 - i * 136, 22, 26, 8, lilac.shade))),
   roundRect(-80, -72, 160, 158, 30, orange.shade),
   roundRect(-74, -72, 148, 146, 26, yellow.pale, outline(yellow.shade, 12)),
 ];
@@ -76,7 +77,8 @@ export default [
       wall(stage.width, stage.height),
       group({ x: 300, y: 300 }, counter, stand, chute(-300),
         ['teddy-bear', 'duck', 'teddy-bear'].map((toy, i) => icon(toy, 0, -i * 136, 124)),
-        group({ x: -196, y: 88, scale: 0.88 }, boxOf('duck')), group({ x: 196, y: 88, scale: 0.88 }, boxOf('teddy-bear')),
+        group({ x: -196, y: 88, scale: 0.88 }, boxOf('duck')),
+        group({ x: 196, y: 88, scale: 0.88 }, boxOf('teddy-bear')),
         motionArrow([70, -30], [196, -12], { bow: 70, width: 20 }), hand(12, 34, { rotate: -8 })),
     ],
     words: 'Swipe each toy to its box',

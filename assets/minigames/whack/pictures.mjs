@@ -1,7 +1,7 @@
 // Whack: the garden with its holes, what pops out of them, the figures of a hit, its hub cell and its instructions.
 import {
-  caption, circle, clip, cloud, cutOut, digitSet, ellipse, flower, gradient, group, ink, mirrored, mix, outline, palette,
-  path, picture, polar, rect, roundRect, softPolygon, sparkle, stroke, times, white,
+  caption, circle, clip, cloud, cutOut, digitSet, ellipse, flower, gradient, group, ink, mirrored, mix, outline,
+  palette, path, picture, polar, rect, roundRect, softPolygon, sparkle, stroke, times, white,
 } from '../../art/index.mjs';
 import { alarmClock, hubCell, instructions, legendCard, stage, tappingHand } from '../game_art.mjs';
 
@@ -12,7 +12,8 @@ const own = (name) => `MiniGames/WhackBoo/${name}`;
 // The items, each 128 square about 0, 0.
 
 const smile = [
-  mirrored(0, ellipse(-17, -6, 6, 8, ink), circle(-15, -9, 2.4, white), ellipse(-30, 10, 8, 5.5, red.base, { opacity: 0.65 })),
+  mirrored(0, ellipse(-17, -6, 6, 8, ink), circle(-15, -9, 2.4, white),
+    ellipse(-30, 10, 8, 5.5, red.base, { opacity: 0.65 })),
   path('M-11 9H11Q10 24 0 24T-11 9Z', ink, outline(ink, 3)), ellipse(0, 20, 6, 4, pink.base),
 ];
 
@@ -57,7 +58,8 @@ const opening = (fill) => ellipse(0, openingY, 66, 25, fill);
 const lawn = [
   gradient([green.light, mix(green.base, green.shade, 0.5), green.base], (fill) =>
     path(`M-150-92${'a25 17 0 0 1 50 0'.repeat(6)}V204H-150Z`, fill)),
-  [-100, 100].map((x) => [flower(x, -8, 11, white), stroke(`M${x - 7} -56l-4-10M${x} -56v-14M${x + 7} -56l4-10`, green.shade, 3.5)]),
+  [-100, 100].map((x) => [flower(x, -8, 11, white),
+    stroke(`M${x - 7} -56l-4-10M${x} -56v-14M${x + 7} -56l4-10`, green.shade, 3.5)]),
   flower(-46, 150, 12, pink.pale), flower(52, 104, 10, yellow.pale),
 ];
 
@@ -75,7 +77,8 @@ const holeWith = (x, y, item = []) => group({ x, y },
 
 const signs = { jia: '+', jian: '-', s: 's' };
 
-const skyOver = (width) => [rect(0, 0, width, 300, sky.light), cloud(width * 0.17, 42, 44), cloud(width * 0.86, 60, 36)];
+const skyOver = (width) => [rect(0, 0, width, 300, sky.light), cloud(width * 0.17, 42, 44),
+  cloud(width * 0.86, 60, 36)];
 
 const pairOf = (...items) => items.map((item, i) => group({ x: i * 70 - 35, y: i * 14 - 4, scale: 0.68 }, item));
 
@@ -86,13 +89,15 @@ export default [
   picture(own('dong1.png'), 240, 408, group({ x: 120, y: 204 }, holeFront)),
   digitSet((digit) => own(`h_${digit}.png`), 40, 56, { hue: orange, fill: yellow.light }),
   digitSet((digit) => own(`${digit}.png`), 36, 52, { hue: sky }),
-  Object.entries(signs).map(([name, sign]) => picture(own(`${name}.png`), 36, 52, caption(sign, 18, 25, 47, { hue: sky }))),
+  Object.entries(signs).map(([name, sign]) =>
+    picture(own(`${name}.png`), 36, 52, caption(sign, 18, 25, 47, { hue: sky }))),
 
   hubCell(4, skyOver(244), group({ scale: 1.2 }, holeWith(102, 172, kingCoin)), tappingHand(176, 140, { scale: 0.62 })),
   instructions(4, {
     scene: [
       skyOver(stage.width),
-      [helmetedCoin, [], kingCoin, [], plainCoin, []].map((item, i) => holeWith(100 + (i % 3) * 200, i < 3 ? 210 : 395, item)),
+      [helmetedCoin, [], kingCoin, [], plainCoin, []].map((item, i) =>
+        holeWith(100 + (i % 3) * 200, i < 3 ? 210 : 395, item)),
       tappingHand(356, 334, { scale: 1.1 }),
     ],
     words: 'Tap the coins, not the bombs',
