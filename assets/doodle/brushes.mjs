@@ -15,5 +15,5 @@ export default [
   brush(1, 24, circle(12, 12, 10.5, white)),
   brush(2, 36, chalkDust(18)),
   brush(3, 68, times(3, () => glow(34, 34, 34, white))),
-  brush(4, 42, circle(21, 21, 20, white)),
+  brush(4, 46, circle(23, 23, 22, white)),
 ];
