@@ -107,7 +107,7 @@ function introduction({ number, hue }, i) {
 const backdrop = [
   rect(0, 0, 640, 960, sky.pale),
   polka(640, 960, 70, (x, y, i) => star(x, y, 9, i % 2 ? white : yellow.light)),
-  rainbow(320, 440, 260, 17), cloud(120, 270, 56), cloud(520, 270, 56),
+  rainbow(320, 420, 236, 16), cloud(150, 256, 44), cloud(490, 256, 44),
   bunting(-10, 650, 92, { sag: 46, count: 13, size: 38 }),
 ];
 
