@@ -151,3 +151,22 @@ TEST(Hall, CoinsPopUpIsStillThereAfterTheMiniGames) {
   game.tap(kClose);
   EXPECT_EQ(goToIntroduction(game), 1);
 }
+
+TEST(Hall, EachIntroductionOpensItsRoomAndTheTallyLeadsBack) {
+  TestGame game({.store = {{"My_Level", "5"}}});
+  int room = 0;
+  for (const std::string name : {"KWE_BabyClinicScene", "KWA_BabyFeedScene", "KWA_BabyDiaperScene",
+                                 "KWE_BabySpaScene", "KWE_BabySleepScene"}) {
+    GameSharedService::getGameInstance()->levelUpRoom = ++room;
+    game.open("hall");
+    waitForBaby(game);
+    EXPECT_EQ(goToRoom(game), room);
+    EXPECT_THAT(game.takeShellCalls(), testing::Contains("logFlurryEvent(\"" + name + "\")"));
+
+    for (const char* button : {"ui_skip_1.png", "ui_un_3.png", "ui_done_1.png"}) {
+      game.tap(button);
+      game.wait(0.3);
+    }
+    waitForBaby(game);
+  }
+}
