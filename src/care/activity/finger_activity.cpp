@@ -46,6 +46,13 @@ void FingerActivity::addTray(const char* picture) {
   tray_->setScaleX(windowSize().width / tray_->width() / PZUtilities::calculateFitScaleTimes(kSizeDevice));
 }
 
+Sprite* FingerActivity::addBox(const char* picture, Vec2 place, int z) {
+  Sprite* box =
+      tray_->add(Sprite::create(picture), {.at = tray_->size().at(place), .anchor = {0.5f, 0}, .z = z});
+  box->setColor(kWaitingTint);
+  return box;
+}
+
 void FingerActivity::addBookAndGiftButton() {
   bookInit(kFingerBook);
   addGiftButton({0, tray_->height()}, {0.5f, 1});
@@ -68,24 +75,31 @@ void FingerActivity::onToolPurchaseSucceeded(int tag) {
   notifications().post(kCoinsChanged);
 }
 
-void FingerActivity::HomeShowPrompt(Prompt& prompt, Vec2 from, Vec2 to, int z) {
-  if (prompt) return;
+void FingerActivity::HomeShowPrompt(Vec2 from, Vec2 to, int z) {
+  if (finger_) return;
   Sprite* finger = Sprite::create(kFinger);
   const auto pointingAt = [&](Vec2 point) {
     return toolLayer_->fromWorld(point) + finger->size().at(kTipToMiddle);
   };
-  prompt.sprite_ = toolLayer_->add(finger, {.at = pointingAt(from), .z = z});
+  finger_.sprite_ = toolLayer_->add(finger, {.at = pointingAt(from), .z = z});
   finger->run(forever(sequence(rotateBy(0.2f, -15), delay(0.1f), moveTo(0.6f, pointingAt(to)), delay(0.3f),
                                spawn(rotateTo(0.05f, 0), moveTo(0.05f, pointingAt(from))), delay(0.2f))));
 }
 
-bool FingerActivity::isWithin(Vec2 place, Vec2 target, Size reach) {
-  return std::abs(place.x - target.x) < reach.width && std::abs(place.y - target.y) < reach.height;
+void FingerActivity::takeOver(Tool* tool) {
+  tool->setTouchEnabled(false);
+  HomeChangePrompt();
 }
 
-ActionPtr FingerActivity::wipe(float width) {
-  return sequence(moveBy(0.2f, {-width / 2, 0}), moveBy(0.4f, {width, 0}), moveBy(0.4f, {-width, 0}),
-                  moveBy(0.4f, {width, 0}));
+void FingerActivity::openBox(Sprite* box, Tool* tool) {
+  tool->setTouchEnabled(true);
+  tool->setColor(kWhite);
+  box->setColor(kWhite);
+  playToolAnimation(*box);
+}
+
+bool FingerActivity::isWithin(Vec2 place, Vec2 target, Size reach) {
+  return std::abs(place.x - target.x) < reach.width && std::abs(place.y - target.y) < reach.height;
 }
 
 void FingerActivity::placeBanner(Sprite* banner) {

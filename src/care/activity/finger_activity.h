@@ -8,23 +8,45 @@
 /// ends.
 class FingerActivity : public Activity {
  protected:
+  /// What the tissue is to wipe away. Either callback may be left empty.
+  struct Mess {
+    engine::Sprite* sprite = nullptr;
+    /// How near the tissue must come to its middle.
+    engine::Size reach;
+    engine::Callback wiping;
+    engine::Callback gone;
+  };
+
+  /// How near a tool must come to a point that it is aimed at.
+  static constexpr engine::Size kReach = engine::Size{50, 50} * sizeScale;
+
   FingerActivity(engine::Scene& scene, const char* name, const char* background);
 
   /// The tray, stretched across the window. The tools are its children.
   void addTray(const char* picture);
+  /// Stands a box on the tray, at fractions of it, grey until its tool's turn.
+  engine::Sprite* addBox(const char* picture, engine::Vec2 place, int z = 0);
+  /// The box, and the tissue that lies unseen over it until it is pulled.
+  void addTissues(const char* banner, int coins, float across, int boxZ);
   /// After the tools.
   void addBookAndGiftButton();
   /// Hangs a lock on `holder`, which is the tool or its box, unless the tool was bought before.
   void addLock(Tool* tool, const Price& price, engine::Node* holder);
 
-  /// Shows a finger that swipes between two points of the window, unless the prompt holds one already.
-  void HomeShowPrompt(Prompt& prompt, engine::Vec2 from, engine::Vec2 to, int z = 10);
-  static void HomeChangePrompt(Prompt& prompt) { prompt.remove(); }
+  /// Shows the finger, swiping between two points of the window, unless it is shown already.
+  void HomeShowPrompt(engine::Vec2 from, engine::Vec2 to, int z = 10);
+  void HomeChangePrompt() { finger_.remove(); }
+  /// The tool is on target: its drag ends, and the finger goes.
+  void takeOver(Tool* tool);
+  /// The turn of a tool that is kept in a box: it is the box that pulses.
+  static void openBox(engine::Sprite* box, Tool* tool);
 
   /// Whether the two places are less than `reach` apart on each axis.
   static bool isWithin(engine::Vec2 place, engine::Vec2 target, engine::Size reach);
-  /// The tissue's strokes to and fro over a mark of that width; they take 1.4 s.
-  static engine::ActionPtr wipe(float width);
+
+  /// The tissue's turn. Its task is ticked when the mess is gone and it is back in its box.
+  void offerTissue(Mess mess);
+  virtual void pullTissue();
 
   /// Offers the locked tool when the finger is on its holder, so an override calls this one.
   void fingerDown(const engine::Touch& touch) override;
@@ -32,11 +54,21 @@ class FingerActivity : public Activity {
   void isPassTheLevel();
 
   engine::Sprite* tray_ = nullptr;
+  engine::Sprite* tissueBox_ = nullptr;
+  Tool* tissue_ = nullptr;
 
  private:
   void placeBanner(engine::Sprite* banner) override;
   void onToolPurchaseSucceeded(int tag) override;
 
+  void moveZhijin();
+  void dropTissue();
+  void endWipe();
+  void stowTissue();
+
+  /// The steps come strictly one after another, so one finger serves them all.
+  Prompt finger_;
+  Mess mess_;
   Tool* lockedTool_ = nullptr;
   engine::Node* lockHolder_ = nullptr;
 };

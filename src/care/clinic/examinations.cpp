@@ -33,9 +33,9 @@ constexpr ToolSetup kThermometer{.picture = "yl_xzl_wdj.png",
 constexpr const char* kThermometerColumn = "yl_tool_twj_1.png";
 
 // In the torso's space, and in the arms'.
-constexpr Vec2 kHeart = Vec2{234, 502} * sizeScale;
-constexpr Vec2 kBreastbone = Vec2{206, 494} * sizeScale;
-constexpr Vec2 kArmpit = Vec2{164, 222} * sizeScale;
+constexpr Vec2 kHeart = pixels(234, 502);
+constexpr Vec2 kBreastbone = pixels(206, 494);
+constexpr Vec2 kArmpit = pixels(164, 222);
 
 /// The part of the thermometer that finds the armpit: from its position, in its own widths and heights.
 constexpr Rect kThermometerTip{0, -0.06465517f, 0.42920354f, 0.18534483f};

@@ -29,8 +29,8 @@ constexpr int kDrainSteps = 20;
 
 // In the face's space, and in the head's.
 constexpr float kMouthHeight = 67 * sizeScale;
-constexpr Vec2 kAboveMouth = Vec2{128, 62} * sizeScale;
-constexpr Vec2 kForehead = Vec2{132, 192} * sizeScale;
+constexpr Vec2 kAboveMouth = pixels(128, 62);
+constexpr Vec2 kForehead = pixels(132, 192);
 
 /// Less and less of the syrup, from its top edge: held by its foot, it sinks out of the dropper.
 std::vector<Picture> drainFrames() {

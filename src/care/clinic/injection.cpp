@@ -24,7 +24,7 @@ constexpr const char* kMark = "yl_tool_zy.png";
 constexpr const char* kPlaster = "yl_tool_ckt_1.png";
 
 /// In the arms' space.
-constexpr Vec2 kUpperArm = Vec2{124, 196} * sizeScale;
+constexpr Vec2 kUpperArm = pixels(124, 196);
 
 }  // namespace
 

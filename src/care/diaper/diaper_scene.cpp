@@ -13,8 +13,8 @@ constexpr ToolSetup kUnderpad{.picture = "hnb_xzl_gnd.png",
                               .icon = "ui_tsbic_4.png",
                               .coins = 2};
 constexpr ToolSetup kTrashCan{.picture = "hnb_tool_ljt_2.png", .icon = "ui_tsbic_5.png", .coins = 2};
-constexpr ToolSetup kTissue{
-    .picture = "ws_tool_zj.png", .banner = "tsb_hnb_3.png", .icon = "ui_tsbic_8.png", .coins = 2};
+constexpr const char* kTissueBanner = "tsb_hnb_3.png";
+constexpr int kTissueCoins = 2;
 constexpr ToolSetup kPuff{.picture = "hnb_tool_ssf_3.png",
                           .inHand = "hnb_tool_ssf_4.png",
                           .banner = "tsb_hnb_4.png",
@@ -33,7 +33,6 @@ constexpr const char* kTray = "ui_xzl_3.png";
 constexpr const char* kStain = "hnb_tool_nz.png";
 constexpr const char* kGerms = "hnb_tool_2.png";
 constexpr const char* kTrashCanFront = "hnb_tool_ljt_1.png";
-constexpr const char* kTissueBox = "ws_xzl_zj.png";
 constexpr const char* kPowderBox = "hnb_tool_ssf_2.png";
 
 }  // namespace
@@ -53,10 +52,9 @@ void Room::initBody() {
   worn->add(Sprite::create(kStain), {.at = {worn->width() / 2, 44 * sizeScale}, .z = 1});
 
   Sprite* torso = baby_->torso();
-  germs_ = torso->add(Sprite::create(kGerms), {.at = Vec2{208, 380} * sizeScale});
+  germs_ = torso->add(Sprite::create(kGerms), {.at = pixels(208, 380)});
   germs_->setVisible(false);
-  stars_ =
-      baby_->add(make<SparkleStars>(), {.at = torso->convert(Vec2{62, 332} * sizeScale, *baby_), .z = 5});
+  stars_ = baby_->add(make<SparkleStars>(), {.at = torso->convert(pixels(62, 332), *baby_), .z = 5});
   stars_->setVisible(false);
   baby_->playCryAnimation();
 }
@@ -67,7 +65,7 @@ void Room::initTool() {
       addTool(*tray_, kUnderpad, {.at = tray_->size().at(0.12f, 0.4f), .z = kToolZ},
               {.moved = {this, &Room::moveNiaoDian}, .dropped = {this, [this] { putBack(underpad_); }}});
   addTrashCan();
-  addTissue();
+  addTissues(kTissueBanner, kTissueCoins, 0.5f, 0);
   addPowder();
   newDiaper_ =
       addTool(*tray_, kNewDiaper, {.at = tray_->size().at(0.88f, 0.55f), .z = kToolZ},
@@ -88,29 +86,13 @@ void Room::addTrashCan() {
   trashCanFront_->setColor(kWaitingTint);
 }
 
-void Room::addTissue() {
-  tissueBox_ = addBox(kTissueBox, {0.5f, 0.1f}, 1);
-  const Vec2 slit = onTray(*tissueBox_, Vec2{90, 128} * sizeScale);
-  tissue_ = addTool(*tray_, kTissue, {.at = slit, .anchor = {0.5f, 1}, .opacity = 0, .z = kToolZ},
-                    {.grabbed = {this, &Room::pullTissue},
-                     .moved = {this, &Room::moveZhijin},
-                     .dropped = {this, &Room::dropTissue}});
-}
-
 void Room::addPowder() {
-  powderBox_ = addBox(kPowderBox, {0.7f, 0.18f}, kPowderBoxScale);
+  powderBox_ = addBox(kPowderBox, {0.7f, 0.18f});
+  powderBox_->setScale(kPowderBoxScale);
   puff_ =
       addTool(*powderBox_, kPuff, {.at = powderBox_->size().at(0.5f, 1), .anchor = {0.5f, 1}, .z = kToolZ},
               {.grabbed = {this, &Room::grabPuff}, .dropped = {this, &Room::dropPuff}});
   puff_->setColor(kWaitingTint);
-}
-
-/// Stands a box on the tray, grey until its tool's turn.
-Sprite* Room::addBox(const char* picture, Vec2 place, float scale) {
-  Sprite* box = tray_->add(Sprite::create(picture),
-                           {.at = tray_->size().at(place), .anchor = {0.5f, 0}, .scale = scale});
-  box->setColor(kWaitingTint);
-  return box;
 }
 
 void Room::onTaskDone(Tool* tool) {
@@ -119,22 +101,13 @@ void Room::onTaskDone(Tool* tool) {
     setToolStatus(trashCan_);
     showTrashCanPrompt();
   } else if (tool == trashCan_) {
-    openBox(tissueBox_, tissue_);
-    showTissuePrompt();
+    offerTissueForGerms();
   } else if (tool == tissue_) {
     openBox(powderBox_, puff_);
   } else if (tool == puff_) {
     setToolStatus(newDiaper_);
     showNewDiaperPrompt();
   }
-}
-
-/// The turn of a tool that is kept in a box: it is the box that pulses.
-void Room::openBox(Sprite* box, Tool* tool) {
-  tool->setTouchEnabled(true);
-  tool->setColor(kWhite);
-  box->setColor(kWhite);
-  playToolAnimation(*box);
 }
 
 void Room::onBookOpened() {

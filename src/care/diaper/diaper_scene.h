@@ -19,12 +19,9 @@ class KWA_BabyDiaperScene : public FingerActivity {
   void initBody();
   void initTool();
   void addTrashCan();
-  void addTissue();
   void addPowder();
-  engine::Sprite* addBox(const char* picture, engine::Vec2 place, float scale);
 
   void onTaskDone(Tool* tool) override;
-  static void openBox(engine::Sprite* box, Tool* tool);
   void onBookOpened() override;
   void onBookClosed() override;
 
@@ -34,8 +31,6 @@ class KWA_BabyDiaperScene : public FingerActivity {
     return node.convert(point, *tray_);
   }
   void putBack(Tool* tool);
-  /// The tool has reached its target: the drag and the prompt end.
-  void takeOver(Tool* tool);
 
   void showUnderpadPrompt();
   void moveNiaoDian();
@@ -49,12 +44,8 @@ class KWA_BabyDiaperScene : public FingerActivity {
   void laJiMoveToLaJiTongCallback();
   void laJiTongMoveOutSceneCallback();
 
-  void showTissuePrompt();
-  void pullTissue();
-  void moveZhijin();
-  void dropTissue();
-  void zhenJunFadeOutCallBack();
-  void stowTissue();
+  void offerTissueForGerms();
+  void pullTissue() override;
 
   void grabPuff();
   void shuangshenEffect();
@@ -68,23 +59,19 @@ class KWA_BabyDiaperScene : public FingerActivity {
   void finishChange();
 
   engine::Sprite* bed_ = nullptr;
-  engine::Sprite* germs_ = nullptr;
+  engine::Weak<engine::Sprite> germs_;
   SparkleStars* stars_ = nullptr;
 
   Tool* underpad_ = nullptr;
   Tool* trashCan_ = nullptr;
-  Tool* tissue_ = nullptr;
   Tool* puff_ = nullptr;
   Tool* newDiaper_ = nullptr;
   /// Lies unseen over the worn diaper, and stands in for it while it is dragged.
   Tool* dirtyDiaper_ = nullptr;
   engine::Sprite* trashCanFront_ = nullptr;
-  engine::Sprite* tissueBox_ = nullptr;
   engine::Sprite* powderBox_ = nullptr;
   engine::Weak<engine::Node> powderCloud_;
 
-  /// The finger of the step in hand.
-  Prompt prompt_;
   /// The new diaper once it is on; none before.
   engine::Sprite* openDiaper_ = nullptr;
   std::size_t flapsClosed_ = 0;

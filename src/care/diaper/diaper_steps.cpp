@@ -10,8 +10,6 @@ using Room = KWA_BabyDiaperScene;
 
 namespace {
 
-constexpr Vec2 pixels(float x, float y) { return Vec2{x, y} * sizeScale; }
-
 constexpr ToolSetup kDirtyDiaper{.picture = "hnb_tool_znb.png", .banner = "tsb_hnb_2.png"};
 constexpr const char* kSpreadUnderpad = "hnb_tool_gnd.png";
 constexpr const char* kPowderCloud = "shuangshenfen.plist";
@@ -25,8 +23,6 @@ constexpr Vec2 kBedside = pixels(550, 296);
 constexpr Vec2 kAboveBedside = pixels(550, 356);
 /// In the trash can's space.
 constexpr Vec2 kRim = pixels(0, 158);
-/// How near a diaper must come to its target.
-constexpr Size kDiaperReach = Size{50, 50} * sizeScale;
 constexpr int kAboveTrashCanZ = 30;
 
 /// A part of the new diaper that a tap shuts. Places are in the diaper's space.
@@ -58,16 +54,10 @@ void Room::putBack(Tool* tool) {
   tool->run(goHome(tool));
 }
 
-void Room::takeOver(Tool* tool) {
-  tool->setTouchEnabled(false);
-  HomeChangePrompt(prompt_);
-}
-
 // The underpad.
 
 void Room::showUnderpadPrompt() {
-  HomeShowPrompt(prompt_, underpad_->toWorld(underpad_->size().at(0.4f, 0.5f)),
-                 baby_->torso()->toWorld(kUnderBottom));
+  HomeShowPrompt(underpad_->toWorld(underpad_->size().at(0.4f, 0.5f)), baby_->torso()->toWorld(kUnderBottom));
 }
 
 void Room::moveNiaoDian() {
@@ -83,7 +73,7 @@ void Room::moveNiaoDian() {
 // The trash can and the dirty diaper.
 
 void Room::showTrashCanPrompt() {
-  HomeShowPrompt(prompt_, middleOf(*trashCan_), bed_->toWorld(kAboveBedside), kAboveTrashCanZ);
+  HomeShowPrompt(middleOf(*trashCan_), bed_->toWorld(kAboveBedside), kAboveTrashCanZ);
 }
 
 void Room::fetchTrashCan() {
@@ -103,8 +93,8 @@ void Room::laJiTongMoveToSideCallback() {
                .moved = {this, &Room::moveJiuZhiNiaoKu},
                .dropped = {this, slideBack}});
   dirtyDiaper_->setTouchEnabled(true);
-  HomeChangePrompt(prompt_);
-  HomeShowPrompt(prompt_, middleOf(*dirtyDiaper_), trashCan_->toWorld(trashCan_->size().at(0.5f, 0.8f)),
+  HomeChangePrompt();
+  HomeShowPrompt(middleOf(*dirtyDiaper_), trashCan_->toWorld(trashCan_->size().at(0.5f, 0.8f)),
                  kAboveTrashCanZ);
   worn->run(forever(sequence(fadeTo(0.5f, 190), delay(0.2f), fadeTo(0.5f, kOpaque))));
 }
@@ -125,7 +115,7 @@ void Room::restoreDirtyDiaper() {
 }
 
 void Room::moveJiuZhiNiaoKu() {
-  if (!isWithin(dirtyDiaper_->position(), onTray(*trashCan_, kRim), kDiaperReach)) return;
+  if (!isWithin(dirtyDiaper_->position(), onTray(*trashCan_, kRim), kReach)) return;
   takeOver(dirtyDiaper_);
   const Size can = trashCan_->size();
   trashCan_->add(dirtyDiaper_, {.at = can.center(), .z = 2});
@@ -146,39 +136,16 @@ void Room::laJiTongMoveOutSceneCallback() {
 
 // The tissue.
 
-void Room::showTissuePrompt() { HomeShowPrompt(prompt_, middleOf(*tissueBox_), middleOf(*germs_)); }
+void Room::offerTissueForGerms() {
+  offerTissue({.sprite = germs_,
+               .reach = germs_->size() * 0.5f,
+               .wiping = {stars_, &Node::setVisible, true},
+               .gone = {baby_, &Baby::stopCryAnimation}});
+}
 
 void Room::pullTissue() {
-  tissue_->setOpacity(kOpaque);
-  tissueBox_->stopActions();
+  FingerActivity::pullTissue();
   tissueBox_->setScale(1);
-}
-
-void Room::dropTissue() {
-  tissue_->setOpacity(0);
-  putBack(tissue_);
-}
-
-void Room::moveZhijin() {
-  const Vec2 target = onTray(*germs_, germs_->center());
-  if (!isWithin(tissue_->position(), target, germs_->size() * 0.5f)) return;
-  takeOver(tissue_);
-  tissue_->setPosition(target);
-  tissue_->run(sequence(wipe(germs_->width()), call(this, &Room::zhenJunFadeOutCallBack)));
-  germs_->run(fadeOut(1.4f));
-  stars_->setVisible(true);
-}
-
-void Room::zhenJunFadeOutCallBack() {
-  std::exchange(germs_, nullptr)->removeFromParent();
-  tissue_->run(sequence(moveTo(0.3f, tissue_->home()), call(this, &Room::stowTissue)));
-  baby_->stopCryAnimation();
-}
-
-void Room::stowTissue() {
-  tissue_->setOpacity(0);
-  removeIconPicture();
-  afterMovetooTarget(tissue_);
 }
 
 // The powder.
@@ -206,12 +173,10 @@ void Room::dropPuff() {
 
 // The new diaper.
 
-void Room::showNewDiaperPrompt() {
-  HomeShowPrompt(prompt_, middleOf(*newDiaper_), baby_->torso()->toWorld(kHips));
-}
+void Room::showNewDiaperPrompt() { HomeShowPrompt(middleOf(*newDiaper_), baby_->torso()->toWorld(kHips)); }
 
 void Room::moveNiaoBu() {
-  if (!isWithin(newDiaper_->position(), onTray(*baby_->torso(), kHips), kDiaperReach)) return;
+  if (!isWithin(newDiaper_->position(), onTray(*baby_->torso(), kHips), kReach)) return;
   takeOver(newDiaper_);
   newDiaper_->setVisible(false);
   baby_->diaper()->removeFromParent();
@@ -221,7 +186,7 @@ void Room::moveNiaoBu() {
 
 void Room::showFlapPrompt() {
   const Flap& flap = kFlaps.at(flapsClosed_);
-  HomeShowPrompt(prompt_, openDiaper_->toWorld(flap.swipeFrom), openDiaper_->toWorld(flap.swipeTo));
+  HomeShowPrompt(openDiaper_->toWorld(flap.swipeFrom), openDiaper_->toWorld(flap.swipeTo));
 }
 
 void Room::fingerDown(const Touch& touch) {
@@ -233,7 +198,7 @@ void Room::fingerDown(const Touch& touch) {
 void Room::closeFlap() {
   if (flapsClosed_ == 0) std::exchange(stars_, nullptr)->removeStart();
   openDiaper_->setPicture(kFlaps.at(flapsClosed_++).closedPicture);
-  HomeChangePrompt(prompt_);
+  HomeChangePrompt();
   if (flapsClosed_ < kFlaps.size()) {
     showFlapPrompt();
   } else {

@@ -39,7 +39,7 @@ void KWA_BabyFeedScene::babyBedMovetoTargetallBack() {
   // A quick hand may have taken it during the slide.
   if (bottle_->isVisible()) bottle_->run(pulse(0.7f, 0.5f));
   const Vec2 teatToMiddle = feedingBottle_->boundingBox().center() - feedingBottle_->position();
-  HomeShowPrompt(finger_, tray_->toWorld(feedingBottle_->home() + teatToMiddle), mouth());
+  HomeShowPrompt(tray_->toWorld(feedingBottle_->home() + teatToMiddle), mouth());
 }
 
 // Feeding.
@@ -86,43 +86,7 @@ void KWA_BabyFeedScene::afterFeedingBottleIsHome() {
   afterMovetooTarget(feedingBottle_);
 }
 
-// The tissue.
-
-void KWA_BabyFeedScene::offerTissue() {
-  tissue_->setTouchEnabled(true);
-  tissueBox_->setColor(kWhite);
-  playToolAnimation(*tissueBox_);
-  pointOut(*tissueBox_, {0.5f, 0.5f}, stain_->toWorld(stain_->center()));
-}
-
-void KWA_BabyFeedScene::grabTissue() {
-  tissue_->setOpacity(kOpaque);
-  tissueBox_->stopActions();
-}
-
-void KWA_BabyFeedScene::dropTissue() {
-  tissue_->setOpacity(0);
-  slideHome(tissue_);
-}
-
-void KWA_BabyFeedScene::moveZhijin() {
-  const Vec2 target = stain_->convert(stain_->center(), *tray_);
-  if (!isWithin(tissue_->position(), target, kReach)) return;
-
-  takeOver(tissue_);
-  tissue_->setPosition(target);
-  tissue_->run(sequence(wipe(stain_->width()), call(this, &Room::naiZiFadeOutCallBack)));
-  stain_->run(fadeOut(1.4f));
-}
-
-void KWA_BabyFeedScene::naiZiFadeOutCallBack() {
-  baby_->playSmileAnimation(false);
-  stain_->removeFromParent();
-  returnAfterUse(tissue_);
-}
-
-void KWA_BabyFeedScene::afterTissueIsHome() {
-  tissue_->setOpacity(0);
-  removeIconPicture();
-  afterMovetooTarget(tissue_);
+void KWA_BabyFeedScene::offerTissueForStain() {
+  offerTissue(
+      {.sprite = stain_, .reach = kReach, .gone = {this, [this] { baby_->playSmileAnimation(false); }}});
 }

@@ -27,9 +27,9 @@ constexpr ToolSetup kWaterCup{
     .picture = "ws_tool_bz.png", .banner = "tsb_ws_2.png", .icon = "ui_tsbic_1.png", .coins = 3};
 constexpr ToolSetup kFeedingBottle{
     .picture = "ws_tool_hn_1.png", .banner = "tsb_ws_3.png", .icon = "ui_tsbic_3.png", .coins = 2};
-constexpr ToolSetup kTissue{
-    .picture = "ws_tool_zj.png", .banner = "tsb_ws_4.png", .icon = "ui_tsbic_8.png", .coins = 8};
 
+constexpr const char* kTissueBanner = "tsb_ws_4.png";
+constexpr int kTissueCoins = 8;
 constexpr Price kTissuePrice{.key = "TOOL_HENAI_ZHIJIN", .coins = 10, .picture = kTissueBox};
 
 constexpr float kCupScaleOnTray = 0.5f;
@@ -75,7 +75,8 @@ void KWA_BabyFeedScene::initTool() {
                            {.grabbed = {this, &Room::showFeedingBottleInHand, true},
                             .moved = {this, &Room::moveFixedMilk},
                             .dropped = {this, [this] { returnUnused(feedingBottle_); }}});
-  addTissues();
+  addTissues(kTissueBanner, kTissueCoins, 0.85f, 3);
+  addLock(tissue_, kTissuePrice, tissueBox_);
 }
 
 void KWA_BabyFeedScene::addBottle() {
@@ -94,27 +95,11 @@ void KWA_BabyFeedScene::addBottle() {
 }
 
 void KWA_BabyFeedScene::addPowder() {
-  powderCan_ = addBox(kPowderCan, 0.38f, 5);
+  powderCan_ = addBox(kPowderCan, {0.38f, 0.1f}, 5);
   spoon_ = addTool(*tray_, kSpoon,
                    {.at = powderCan_->convert(pixels(66, 130), *tray_), .anchor = {0.2f, 0.07f}, .z = 5},
                    {.moved = {this, &Room::moveNaiFen}, .dropped = {this, [this] { slideHome(spoon_); }}});
   spoon_->setColor(kWaitingTint);
-}
-
-void KWA_BabyFeedScene::addTissues() {
-  tissueBox_ = addBox(kTissueBox, 0.85f, 3);
-  tissue_ =
-      addTool(*tray_, kTissue,
-              {.at = tissueBox_->convert(pixels(90, 128), *tray_), .anchor = {0.5f, 1}, .opacity = 0, .z = 3},
-              {{this, &Room::grabTissue}, {this, &Room::moveZhijin}, {this, &Room::dropTissue}});
-  addLock(tissue_, kTissuePrice, tissueBox_);
-}
-
-Sprite* KWA_BabyFeedScene::addBox(const char* picture, float across, int z) {
-  Sprite* box = tray_->add(Sprite::create(picture),
-                           {.at = tray_->size().at(across, 0.1f), .anchor = {0.5f, 0}, .z = z});
-  box->setColor(kWaitingTint);
-  return box;
 }
 
 void KWA_BabyFeedScene::dropWaterCup() {
@@ -125,17 +110,12 @@ void KWA_BabyFeedScene::dropWaterCup() {
 void KWA_BabyFeedScene::onTaskDone(Tool* tool) {
   if (tool == spoon_) offerWater();
   if (tool == waterCup_) offerCap();
-  if (tool == feedingBottle_) offerTissue();
+  if (tool == feedingBottle_) offerTissueForStain();
   if (tool == tissue_) showNextButton();
 }
 
-void KWA_BabyFeedScene::takeOver(Tool* tool) {
-  tool->setTouchEnabled(false);
-  HomeChangePrompt(finger_);
-}
-
 void KWA_BabyFeedScene::pointOut(const Node& from, Vec2 fractions, Vec2 target) {
-  HomeShowPrompt(finger_, from.toWorld(from.size().at(fractions)), target);
+  HomeShowPrompt(from.toWorld(from.size().at(fractions)), target);
 }
 
 void KWA_BabyFeedScene::returnAfterUse(Tool* tool) {
@@ -150,5 +130,4 @@ void KWA_BabyFeedScene::toolMoveToDeskCallback(Tool* tool) {
   if (tool == bottle_) showBottleInHand(false);
   if (tool == spoon_) afterSpoonIsHome();
   if (tool == feedingBottle_) afterFeedingBottleIsHome();
-  if (tool == tissue_) afterTissueIsHome();
 }

@@ -20,8 +20,6 @@ class KWA_BabyFeedScene : public FingerActivity,
   explicit KWA_BabyFeedScene(engine::Scene& scene);
 
  private:
-  /// How near a tool must come to a point that it is aimed at.
-  static constexpr engine::Size kReach = engine::Size{50, 50} * sizeScale;
   /// Where the cap sits, in fractions of the bottle.
   static constexpr engine::Vec2 kCapPlace{0.5f, 0.84f};
 
@@ -29,11 +27,7 @@ class KWA_BabyFeedScene : public FingerActivity,
   void initTool();
   void addBottle();
   void addPowder();
-  void addTissues();
-  engine::Sprite* addBox(const char* picture, float across, int z);
   void onTaskDone(Tool* tool) override;
-  /// The tool is on target: its drag ends, and the finger goes.
-  void takeOver(Tool* tool);
   /// Shows the finger, from those fractions of a node to a point of the window.
   void pointOut(const engine::Node& from, engine::Vec2 fractions, engine::Vec2 target);
   void slideHome(Tool* tool) { tool->run(goHome(tool)); }
@@ -78,18 +72,10 @@ class KWA_BabyFeedScene : public FingerActivity,
   void moveFixedMilk();
   void milkDeduceSchedule();
   void afterFeedingBottleIsHome();
-
-  void offerTissue();
-  void grabTissue();
-  void moveZhijin();
-  void dropTissue();
-  void naiZiFadeOutCallBack();
-  void afterTissueIsHome();
+  void offerTissueForStain();
 
   engine::Sprite* kitchen_ = nullptr;
   engine::Sprite* bedroom_ = nullptr;
-  /// The steps come strictly one after another, so one finger serves them all.
-  Prompt finger_;
 
   engine::Sprite* bottleStand_ = nullptr;
   Tool* bottle_ = nullptr;
@@ -108,6 +94,4 @@ class KWA_BabyFeedScene : public FingerActivity,
   Tool* feedingBottle_ = nullptr;
   engine::ProgressBar* milkGauge_ = nullptr;
   engine::Weak<engine::Sprite> stain_;
-  engine::Sprite* tissueBox_ = nullptr;
-  Tool* tissue_ = nullptr;
 };
