@@ -57,7 +57,7 @@ export const arm = (skin, pose) => join(
     stroke('M-15-1Q0 4 15-1M-7-50L-6-41M8-50L7-41M21-42L16-34', skin.edge, 2.2)));
 
 /** Where the arm grows out of the chest, and so has no edge. */
-export const armRoot = shape('M0 350H42Q80 394 84 446L78 474H0z');
+export const armRoot = shape('M0 350H44L46 372Q80 398 84 446L78 474H0z');
 
 export const arms = (skin, pose = armPoses.rest) =>
   outside(headSilhouette + bothSides(armRoot), bothSides(arm(skin, pose)));

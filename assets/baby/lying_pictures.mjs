@@ -4,6 +4,7 @@ import { armPoses, arms, diaper, shadow, torso } from './body.mjs';
 import { expression, expressions, tears } from './expressions.mjs';
 import { head } from './head.mjs';
 import { looks, skins } from './looks.mjs';
+import { inside, limb } from './shapes.mjs';
 import { cut } from './sheet.mjs';
 import { teddy } from './teddy.mjs';
 
@@ -45,13 +46,14 @@ const facePictures = ({ faceNumber, eyes }) => Object.entries(faceFamilies).map(
 
 // The dragged teddy comes to rest just here, and is hidden when the last frame of the hug takes it over.
 const huggedTeddy = group({ x: -5, y: 532, rotate: 30 }, teddy());
+const earOverArm = inside(limb([64, 490, 26], [50, 506, 22]), huggedTeddy);
 
 const bodyPictures = (skin) => [
   ['body_st', 'body_sleep_st'].map((stem) => cut(`${stem}${skin.letter}.png`, boxes.torso, torso(skin))),
   cut(`body_sb${skin.letter}.png`, boxes.arms, arms(skin)),
   cut(`body_sleep_sb${skin.letter}_1.png`, boxes.bedArms, arms(skin)),
   cut(`body_sleep_sb${skin.letter}_2.png`, boxes.bedArms, arms(skin, armPoses.reaching)),
-  cut(`body_sleep_sb${skin.letter}_3 2.png`, boxes.bedArms, huggedTeddy, arms(skin, armPoses.hugging)),
+  cut(`body_sleep_sb${skin.letter}_3 2.png`, boxes.bedArms, huggedTeddy, arms(skin, armPoses.hugging), earOverArm),
 ];
 
 export default [
