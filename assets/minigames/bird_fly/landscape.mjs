@@ -14,11 +14,11 @@ const mountain = (x, top, half, fill) => {
 };
 
 export const dawn = (width, height) =>
-  gradient([sky.base, sky.light, sky.pale, peach.light], (fill) => rect(0, 0, width, height, fill));
+  gradient([sky.base, sky.light, sky.pale, yellow.pale], (fill) => rect(0, 0, width, height, fill));
 
 /** 640 × 960; the tallest window shows only the middle 430 pixels of its width. */
 export const morningSky = () => [
-  dawn(640, 900), sun(440, 330, 44), faded(0.5, cloud(150, 300, 70), cloud(560, 470, 56)),
+  dawn(640, 900), faded(0.8, sun(450, 310, 34)), faded(0.5, cloud(150, 300, 70), cloud(560, 470, 56)),
   mountain(90, 660, 220, lilac.light), mountain(540, 650, 230, lilac.light),
   mountain(310, 610, 260, mix(lilac.light, sky.light, 0.45)),
   path('M0 800Q120 740 260 800T640 780V960H0Z', mint.light),

@@ -44,12 +44,12 @@ export const extraBall = (x, y) => capsule(x, y, green, ball(7, 4, 0.95), symbol
 export const rocketPickUp = (x, y) => capsule(x, y, sky, rocket(0, 0, 0.62, 35));
 
 const ringedPlanet = (x, y) => group({ x, y, rotate: -18 },
-  ellipse(0, 0, 78, 18, 'none', outline(yellow.light, 8)), circle(0, 0, 46, pink.base), smile(0, -14, 0.7, pink.shade),
-  stroke('M-78 0A78 18 0 0 0 78 0', yellow.light, 8));
+  ellipse(0, 0, 78, 18, 'none', outline(pink.shade, 8)), circle(0, 0, 46, lilac.shade), smile(0, -14, 0.7, pink.base),
+  stroke('M-78 0A78 18 0 0 0 78 0', pink.shade, 8));
 
-/** Faint, so as not to be taken for balls, and within the middle 430 pixels that the tallest window shows. */
-export const planets = () => faded(0.5,
-  ringedPlanet(430, 720), stroke('M170 740l70-40M178 750l46-26', lilac.light, 3), star(166, 746, 14, yellow.light));
+/** Dusky, so as not to be taken for balls, and within the middle 430 pixels that the tallest window shows. */
+export const planets = () => faded(0.9,
+  ringedPlanet(430, 720), stroke('M170 740l70-40M178 750l46-26', lilac.shade, 3), star(166, 746, 14, lilac.base));
 
 const crater = ([x, y, r]) => [ellipse(x, y, r, r * 0.32, night.base),
   ellipse(x, y + 3, r * 0.85, r * 0.24, night.light)];
@@ -62,7 +62,7 @@ export function space() {
     gradient([night.deep, night.shade, night.base, lilac.deep], (fill) => rect(0, 0, 640, 960, fill)),
     glow(140, 560, 260, lilac.shade, 0.3), glow(540, 780, 240, pink.shade, 0.25),
     times(90, () => circle(...anywhere(), 1 + random() * 1.4, white, { opacity: 0.3 + random() * 0.4 })),
-    times(18, () => sparkle(...anywhere(), 5 + random() * 6, yellow.light, { opacity: 0.6 })),
+    times(18, () => sparkle(...anywhere(), 5 + random() * 6, lilac.light, { opacity: 0.7 })),
     ellipse(320, 1010, 520, 150, mix(night.light, night.pale, 0.5)),
     [[150, 905, 40], [340, 885, 26], [490, 915, 44], [40, 935, 24], [280, 935, 30]].map(crater),
   ];

@@ -79,21 +79,21 @@ export const bubble = (x, y, r) => group({ x, y, scale: r / 24 },
   circle(0, 0, 22, white, { fillOpacity: 0.22, strokeOpacity: 0.8, ...outline(white, 2.5) }),
   stroke('M-14-4Q-12-12-4-14', white, 4));
 
-const kitten = (x, y) => group({ x, y },
-  stroke('M22 48Q50 48 50 28Q50 16 60 16', orange.base, 10), ellipse(0, 46, 27, 27, yellow.base),
+const kitten = (x, y) => group({ x, y, scale: 0.9 },
+  stroke('M22 42Q52 42 52 20Q52 6 64 6', orange.base, 10), ellipse(0, 46, 27, 27, yellow.base),
   mirrored(0, softPolygon([[-28, -8], [-27, -29], [-9, -20]], 4, orange.base),
     softPolygon([[-24, -14], [-24, -24], [-16, -20]], 1.5, pink.light)),
   ellipse(0, 2, 34, 26, orange.base), ellipse(-3, 13, 17, 12, cream.light),
   stroke('M-9-21v7M0-22v9M9-21v7', orange.shade, 3.5),
   brightEye(-17, 1, 4.6), brightEye(11, 1, 4.6), ellipse(-3, 8, 3.5, 2.5, pink.shade),
   stroke('M-11 13Q-7 18-3 12Q1 18 5 13', ink, 2), ellipse(23, 11, 5, 3.5, pink.base),
-  stroke('M-14 38L-36 33', yellow.shade, 12), circle(-41, 31, 8, orange.base));
+  stroke('M-14 34L-40 26', yellow.shade, 12), circle(-45, 24, 8, orange.base));
 
 /** 264 × 124. The rod's tip, where the line hangs, is at (4, 21); the water reaches y = 99. */
 export function boat() {
   const hull = path('M40 72Q150 88 260 68Q254 118 206 118H98Q54 118 40 72Z', red.base);
   return [
-    stroke('M140 74Q70 6 4 21', wood.deep, 5), circle(4, 21, 4, red.shade), kitten(178, 36),
+    stroke('M140 74Q70 6 4 21', wood.deep, 5), circle(4, 21, 4, red.shade), kitten(176, 44),
     path('M86 60H122L118 88H90Z', sky.shade), roundRect(83, 56, 42, 8, 4, sky.pale),
     clip(hull, hull, rect(0, 104, 264, 20, red.shade), stroke('M40 74Q150 90 260 70', white, 15)),
     circle(206, 97, 10, 'none', outline(white, 7)),

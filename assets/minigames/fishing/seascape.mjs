@@ -19,7 +19,7 @@ const lighthouse = (x, y) => group({ x, y },
 /** 640 × 960, with the horizon as its bottom edge. */
 export const bay = () => [
   gradient([sky.base, sky.light, sky.light, yellow.pale], (fill) => rect(0, 0, 640, 960, fill)),
-  sun(500, 560, 46), cloud(130, 520, 90), faded(0.8, cloud(540, 770, 70), cloud(300, 680, 54), cloud(420, 300, 80)),
+  sun(500, 560, 46), cloud(130, 520, 90), faded(0.8, cloud(540, 770, 70), cloud(310, 630, 54), cloud(420, 300, 80)),
   gull(250, 770, 0.9), gull(305, 745, 0.65), gull(90, 640, 0.8),
   ellipse(600, 975, 130, 50, mint.light), ellipse(90, 975, 160, 52, cream.shade),
   icon('palm-tree', 160, 892, 88), ellipse(70, 948, 90, 30, green.light), lighthouse(66, 930),

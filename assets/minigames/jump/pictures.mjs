@@ -9,5 +9,5 @@ export default [
   picture(file('bj3'), 640, 960, meadow()),
   poses.map((pose, i) => picture(file(`dh${i + 1}`), 104, 132, bunny(52, 66, 1, pose))),
   treats.map((name, i) => picture(file(`d${i + 1}`), 58, 58, treat(name, 29, 29))),
-  [80, 100, 120].map((r, i) => picture(file(`yun${i + 2}`), 2 * r, r * 1.3, faded(0.7, softCloud(r, r * 0.65, r)))),
+  [80, 100, 120].map((r, i) => picture(file(`yun${i + 2}`), 2 * r, r * 1.3, faded(0.85, softCloud(r, r * 0.65, r)))),
 ];
