@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/engine.h"
 #include "minigames/break_out/break_out_scene.h"
 #include "tests/minigames/arcade_players.h"
@@ -61,12 +63,14 @@ TEST(BreakOutRules, EveryWallFitsTheShortestWindowAndCanEarnTheWholeReward) {
     game.open("game8");
     const std::vector<Brick*> bricks = game.findAll<Brick>();
     EXPECT_GT(std::ssize(bricks), miniGameInfo(MiniGameId::BreakOut).rewardThreshold);
+    std::set<std::string> pictures;
     for (const Brick* brick : bricks) {
+      pictures.insert(brick->pictureName());
       const Rect box = brick->worldBox();
       ASSERT_TRUE(box.x >= 0 && box.right() <= 320 && box.y > 150 && box.top() < 380);
     }
+    EXPECT_THAT(pictures, SizeIs(5));
   }
-  EXPECT_THAT(shuffleColors(), UnorderedElementsAre(1, 2, 3, 4, 5));
 }
 
 TEST_F(BreakOut, ThePaddleStopsAtTheWallsAndASecondFingerDoesNotJoltIt) {

@@ -39,11 +39,11 @@ TEST_F(Jump, EveryPatternFitsTheWindowAndNoGapIsHigherThanABounce) {
   constexpr float kBounceHeight = 157.5f;
   const Size treat = GameElement::treatSize();
   for (int attempt = 0; attempt < 40; ++attempt) {
-    for (const jump::Pattern& pattern : jump::patterns()) {
+    for (int pattern = 0; pattern < jump::kPatternCount; ++pattern) {
       float below = 0;
       for (const Vec2 place : jump::layOut(pattern, treat, 0)) {
-        ASSERT_THAT(place.x, AllOf(Ge(treat.width / 2), Le(320 - treat.width / 2))) << pattern.rows;
-        ASSERT_LT(place.y - std::exchange(below, place.y), kBounceHeight) << pattern.rows;
+        ASSERT_THAT(place.x, AllOf(Ge(treat.width / 2), Le(320 - treat.width / 2))) << pattern;
+        ASSERT_LT(place.y - std::exchange(below, place.y), kBounceHeight) << pattern;
       }
     }
     ASSERT_LT(jump::pickGap(9000) + treat.height, kBounceHeight);
@@ -57,10 +57,10 @@ TEST_F(Jump, PatternsAndGapsGetSparserAtTwoHeights) {
     std::set<float> gaps;
   } stretches[]{{3839, 0, 5, {40, 80}}, {3840, 0, 11, {80, 100}}, {8640, 6, 20, {100, 110, 120}}};
   for (const auto& [height, first, last, wantedGaps] : stretches) {
-    std::set<long> picked;
+    std::set<int> picked;
     std::set<float> gaps;
     for (int draw = 0; draw < 2000; ++draw) {
-      picked.insert(&jump::pickPattern(height) - jump::patterns().data());
+      picked.insert(jump::pickPattern(height));
       gaps.insert(jump::pickGap(height));
     }
     EXPECT_THAT(picked, AllOf(SizeIs(last - first + 1), Each(AllOf(Ge(first), Le(last))))) << height;
@@ -82,8 +82,8 @@ TEST_F(Jump, TiltHasALimitAndTheSidesWrapRound) {
 TEST_F(Jump, ATreatLiftsAFallingJumperOnceAndNeverSlowsAFastOne) {
   const auto touchTreat = [&] {
     stepWithoutTreats();
-    const engine::Ref<Node> treat = jumper->parent()->add(make<GameElement>(GameElement::Kind::Treat, *jumper),
-                                                  {.at = jumper->position()});
+    const engine::Ref<Node> treat = jumper->parent()->add(
+        make<GameElement>(GameElement::Kind::Treat, *jumper), {.at = jumper->position()});
     game.step();
     EXPECT_EQ(treat->parent(), nullptr);
     return jumper->speed().y;

@@ -7,12 +7,12 @@ import { cottage, grassVerge, hill, morningSky, orchard, windmill } from './land
 const { green, grey, mint, pink, yellow } = palette;
 const file = (name) => `MiniGames/BirdFly/${name}.png`;
 
+const hills = [[windmill, green.light], [cottage, mix(green.light, yellow.light, 0.6)], [orchard, mint.base]];
+
 export default [
   picture(file('beijing'), 640, 960, morningSky()),
   picture(file('qianjing'), 640, 110, grassVerge()),
-  [[windmill, green.light], [cottage, mix(green.light, yellow.light, 0.6)],
-    [orchard, mint.base]].map(([landmark, fill], i) =>
-    picture(file(`bj${i + 3}`), 400, 320, hill(landmark, fill))),
+  hills.map(([landmark, fill], i) => picture(file(`bj${i + 3}`), 400, 320, hill(landmark, fill))),
   [60, 80, 100].map((r, i) => picture(file(`yun${i + 1}`), 2 * r, r * 1.3, faded(0.8, cloud(r, r * 0.65, r, white)))),
   [{ wing: 50 }, { wing: 5 }, { wing: -40 }, { wing: -60, dazed: true }].map((pose, i) =>
     picture(file(`n${i + 1}`), 116, 92, bird(58, 46, 1, pose))),

@@ -51,8 +51,8 @@ const ringedPlanet = (x, y) => group({ x, y, rotate: -18 },
 export const planets = () => faded(0.9,
   ringedPlanet(430, 720), stroke('M170 740l70-40M178 750l46-26', lilac.shade, 3), star(166, 746, 14, lilac.base));
 
-const crater = ([x, y, r]) => [ellipse(x, y, r, r * 0.32, night.base),
-  ellipse(x, y + 3, r * 0.85, r * 0.24, night.light)];
+const crater = ([x, y, r]) =>
+  [ellipse(x, y, r, r * 0.32, night.base), ellipse(x, y + 3, r * 0.85, r * 0.24, night.light)];
 
 /** Stars over the moon's surface, 640 × 960. */
 export function space() {

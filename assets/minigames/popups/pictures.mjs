@@ -1,8 +1,7 @@
 // The pop-ups for props, keys, levels and unlocking a game.
 import {
   bunting, buttonPair, caption, circle, clip, coin, digitSet, glow, groundShadow, group, icon, mirrored, outline,
-  palette,
-  panel, path, picture, pillButton, rect, roundRect, sparkle, star, sunburst, symbol, text, times, white,
+  palette, panel, path, picture, pillButton, rect, roundRect, sparkle, star, sunburst, symbol, text, times, white,
 } from '../../art/index.mjs';
 import { common } from '../game_art.mjs';
 

@@ -26,7 +26,10 @@ float groundY() { return 0; }
 BirdFlyCountryside::BirdFlyCountryside(const Bird& bird) : bird_(bird) {
   MiniGameUtil::scaleLayerToMiddleBottom(this, kMiniGameSizeDevice);
   setUpdating(true);
+  LoadMiddleLayer();
+}
 
+void BirdFlyCountryside::LoadMiddleLayer() {
   clouds_.lastX = 0.2f * kW;
   for (int left = createRandomInt(3, 5); left > 0; --left) {
     clouds_.lastX += pickShare(kW, 0.3f, 0.8f);

@@ -18,6 +18,7 @@ class BirdFlyCountryside : public engine::Layer {
     float lastX = 0;
   };
 
+  void LoadMiddleLayer();
   static void CloudAndGrassProcess(Row& row, float (*pickY)());
 
   const Bird& bird_;

@@ -41,15 +41,14 @@ MiniGameBreakOutScene::MiniGameBreakOutScene()
 }
 
 void MiniGameBreakOutScene::InitBrickMatrix() {
-  const auto colors = shuffleColors();
-  const auto rows = layout(createRandomInt(0, kLayoutCount - 1));
+  const ColorMap colors;
+  const int layout = createRandomInt(0, kLayoutCount - 1);
   const Size brick = Brick::standardSize();
-  for (int row = 0; row < std::ssize(rows); ++row) {
+  for (int row = 0; row < rowCount(layout); ++row) {
     for (int column = 0; column < kColumns; ++column) {
-      const char cell = rows[row][column];
-      if (cell == '.') continue;
+      if (!isExistBrick(layout, row, column)) continue;
       const Vec2 place = Vec2{court_.x, court_.top()} + brick.at(column + 0.5f, -(row + 1.0f));
-      add(make<Brick>(*this, colors[cell - '1']), {.at = place, .z = 1});
+      add(make<Brick>(*this, colors.getColorMatrixId(layout, row, column)), {.at = place, .z = 1});
       ++bricksLeft_;
     }
   }

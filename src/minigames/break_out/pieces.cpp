@@ -141,7 +141,7 @@ BreakOutRocket::BreakOutRocket(MiniGameBreakOutScene& game) : BreakOutPiece(game
   setPosition({game.paddle().x(), game.paddle().height() + height() / 2});
 }
 
-void BreakOutRocket::play() {
+void BreakOutRocket::RocketProcess() {
   if (!flying_) return setX(game().paddle().x());
   setY(y() + kRocketSpeed);
   if (y() > game().court().top() + 0.1f * kMiniGameSizeDevice.height) removeFromParent();

@@ -94,7 +94,8 @@ class BreakOutRocket : public BreakOutPiece {
   void launch() { flying_ = true; }
 
  private:
-  void play() override;
+  void play() override { RocketProcess(); }
+  void RocketProcess();
 
   bool flying_ = false;
 };

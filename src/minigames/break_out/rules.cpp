@@ -1,12 +1,15 @@
 #include "minigames/break_out/rules.h"
 
-#include <utility>
+#include <algorithm>
+#include <span>
+#include <string_view>
 
 #include "minigames/frame/util.h"
 
 namespace break_out {
 namespace {
 
+// A digit is a brick and its colour.
 // clang-format off
 constexpr std::string_view kGate[]{
     "11........11",
@@ -71,13 +74,25 @@ bool canDrop(Supply supply) { return supply.stock > 0 && !supply.busy; }
 
 }  // namespace
 
-std::span<const std::string_view> layout(int index) { return kLayouts.at(index); }
+int rowCount(int layout) { return std::ssize(kLayouts.at(layout)); }
 
-std::array<int, 5> shuffleColors() {
-  std::array colors{1, 2, 3, 4, 5};
-  for (int last = colors.size() - 1; last > 0; --last)
-    std::swap(colors[last], colors[createRandomInt(0, last)]);
-  return colors;
+bool isExistBrick(int layout, int row, int column) {
+  return layout >= 0 && layout < kLayoutCount && kLayouts[layout][row][column] != '.';
+}
+
+ColorMap::ColorMap() {
+  for (int& picture : pictures_) picture = confirmColorId();
+}
+
+int ColorMap::confirmColorId() const {
+  while (true) {
+    const int picture = createRandomInt(1, std::ssize(pictures_));
+    if (std::ranges::count(pictures_, picture) == 0) return picture;
+  }
+}
+
+int ColorMap::getColorMatrixId(int layout, int row, int column) const {
+  return isExistBrick(layout, row, column) ? pictures_[kLayouts[layout][row][column] - '1'] : 0;
 }
 
 std::optional<Drop> chooseDrop(int draw, Supply extraBall, Supply rocket) {

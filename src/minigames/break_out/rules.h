@@ -2,8 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
-#include <string_view>
 
 /// The walls of the brick breaker, and what their bricks drop.
 namespace break_out {
@@ -11,11 +9,24 @@ namespace break_out {
 inline constexpr int kColumns = 12;
 inline constexpr int kLayoutCount = 3;
 
-/// Rows from the top down. A digit is a brick and its colour id; a dot is a gap.
-std::span<const std::string_view> layout(int index);
+/// Rows count from the top.
+int rowCount(int layout);
+/// False in a layout that does not exist.
+bool isExistBrick(int layout, int row, int column);
 
-/// The number of the brick picture for each colour id from 1 to 5: each once, in any order.
-std::array<int, 5> shuffleColors();
+/// Which brick picture each of the layouts' five colours shows: each picture once, anew for every game.
+class ColorMap {
+ public:
+  ColorMap();
+
+  /// The number of the picture in a cell; 0 where no brick stands.
+  int getColorMatrixId(int layout, int row, int column) const;
+
+ private:
+  int confirmColorId() const;
+
+  std::array<int, 5> pictures_{};
+};
 
 enum class Drop { ExtraBall, Rocket };
 

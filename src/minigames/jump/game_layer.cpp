@@ -29,7 +29,7 @@ void JumpGameLayer::loadLevel(MiniGame& game) {
   jumper_ = add(make<Jumper>(game), {.at = kMiniGameSizeDevice.at(0.5f, 0.08f), .z = 2});
   BRFollow::runOn(
       *this, std::make_unique<BRFollow>(jumper_, Rect{0, 0, kW, kSkyHeight}, windowSize().at(0.5f, 0.4f)));
-  while (needsPattern()) InitOneMatrix();
+  InitMatrix();
   addClouds();
 }
 
@@ -44,16 +44,24 @@ void JumpGameLayer::addClouds() {
 
 void JumpGameLayer::update() {
   didOperate();
-  if (needsPattern()) InitOneMatrix();
+  MatrixUpdate();
 }
 
 void JumpGameLayer::didOperate() { jumper_->steer(std::clamp(tilt_, -kFullTilt, kFullTilt) * kSpeedPerTilt); }
 
 bool JumpGameLayer::needsPattern() const { return nextY_ - jumper_->y() < kH; }
 
-void JumpGameLayer::InitOneMatrix() {
+void JumpGameLayer::InitMatrix() {
+  while (needsPattern()) MatrixUpdate();
+}
+
+void JumpGameLayer::MatrixUpdate() {
+  if (needsPattern()) InitOneMatrix(jump::pickPattern(nextY_));
+}
+
+void JumpGameLayer::InitOneMatrix(int pattern) {
   const Size treat = GameElement::treatSize();
-  const std::vector<Vec2> places = jump::layOut(jump::pickPattern(nextY_), treat, nextY_);
+  const std::vector<Vec2> places = jump::layOut(pattern, treat, nextY_);
   for (const Vec2 place : places) {
     add(make<GameElement>(GameElement::Kind::Treat, *jumper_), {.at = place, .z = 1});
   }

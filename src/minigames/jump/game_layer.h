@@ -27,7 +27,9 @@ class JumpGameLayer : public engine::Layer {
   void addClouds();
   void didOperate();
   bool needsPattern() const;
-  void InitOneMatrix();
+  void InitMatrix();
+  void MatrixUpdate();
+  void InitOneMatrix(int pattern);
 
   Jumper* jumper_ = nullptr;
   float tilt_ = 0;

@@ -1,6 +1,8 @@
 #include "minigames/jump/patterns.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "kit/app/layout.h"
 #include "minigames/frame/util.h"
@@ -13,8 +15,21 @@ namespace {
 constexpr float kMiddleHeight = 3840;
 constexpr float kGreatHeight = 8640;
 
+/// Lengths are in pixels.
+struct Pattern {
+  int gapX;
+  int gapY;
+  float lean;  // to the right for each row, in half widths of an element
+  int slack;   // how far it may stand from its side of the window
+  /// The rows from the lowest up, with a space between two; '#' is an element.
+  std::string_view cells;
+
+  int columns() const { return std::min(cells.find(' '), cells.size()); }
+  int rows() const { return std::ranges::count(cells, ' ') + 1; }
+};
+
 // clang-format off
-constexpr std::array<Pattern, 21> kPatterns{{
+constexpr std::array<Pattern, kPatternCount> kPatterns{{
     // gap x, y  lean  slack
     { 10,  10,     0,  90, "######## .####### ..###### ...##### ....#### .....### ......## .......# "
                            "#....... ##...... ###..... ####.... #####... ######.."},
@@ -44,6 +59,9 @@ constexpr std::array<Pattern, 21> kPatterns{{
 }};
 // clang-format on
 
+/// An unknown number gives the three plain columns.
+const Pattern& patternOf(int number) { return kPatterns[number >= 0 && number < kPatternCount ? number : 9]; }
+
 /// One of the patterns above `lastEasy`, or now and then one of the easier ones up to it.
 int pickMostlyHard(int firstEasy, int lastEasy, int lastHard) {
   const int easy = createRandomInt(firstEasy, lastEasy);
@@ -61,23 +79,27 @@ float pickFirstColumn(const Pattern& pattern, float elementWidth) {
 
 }  // namespace
 
-std::span<const Pattern> patterns() { return kPatterns; }
-
-const Pattern& pickPattern(float height) {
-  if (height < kMiddleHeight) return kPatterns[createRandomInt(0, 5)];
-  return kPatterns[height < kGreatHeight ? pickMostlyHard(0, 5, 11) : pickMostlyHard(6, 11, 20)];
+bool getMatrixInfo(int pattern, int row, int column) {
+  const Pattern& table = patternOf(pattern);
+  return table.cells[row * (table.columns() + 1) + column] == '#';
 }
 
-std::vector<Vec2> layOut(const Pattern& pattern, Size element, float height) {
-  const Vec2 nextRow{pattern.lean * element.width / 2, pattern.gapY * sizeScale + element.height};
-  const Vec2 nextColumn{pattern.gapX * sizeScale + element.width, 0};
-  Vec2 rowStart{pickFirstColumn(pattern, element.width), height};
-  Vec2 place = rowStart;
+int pickPattern(float height) {
+  if (height < kMiddleHeight) return createRandomInt(0, 5);
+  return height < kGreatHeight ? pickMostlyHard(0, 5, 11) : pickMostlyHard(6, 11, 20);
+}
+
+std::vector<Vec2> layOut(int pattern, Size element, float height) {
+  const Pattern& table = patternOf(pattern);
+  const Vec2 first{pickFirstColumn(table, element.width), height};
+  const Vec2 nextRow{table.lean * element.width / 2, table.gapY * sizeScale + element.height};
+  const Vec2 nextColumn{table.gapX * sizeScale + element.width, 0};
 
   std::vector<Vec2> places;
-  for (const char cell : pattern.rows) {
-    if (cell == '#') places.push_back(place);
-    place = cell == ' ' ? rowStart += nextRow : place + nextColumn;
+  for (int row = 0; row < table.rows(); ++row) {
+    for (int column = 0; column < table.columns(); ++column) {
+      if (getMatrixInfo(pattern, row, column)) places.push_back(first + nextRow * row + nextColumn * column);
+    }
   }
   return places;
 }
