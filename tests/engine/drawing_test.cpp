@@ -111,6 +111,16 @@ TEST_F(Drawing, BatchesOneTextureAndSkipsWhatCannotBeSeen) {
   EXPECT_EQ(stage.drawCalls(), 1);
 }
 
+TEST_F(Drawing, SkippingTheTransparentPartsOfALargePictureChangesNothing) {
+  Sprite* logo = scene->add(Sprite::create("ui_yw.png"), {.at = {150.3f, 240.7f}, .scale = 1.37f});
+  ASSERT_FALSE(logo->picture().texture->inkBands().empty());
+  const Image trimmed = stage.shot();
+  logo->setBlend(kAdditiveBlend);  // drawn whole, and on black it comes to the same
+  EXPECT_TRUE(std::ranges::equal(trimmed.pixels, stage.shot().pixels, [](Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) <= 2 && std::abs(a.b - b.b) <= 2;
+  }));
+}
+
 TEST_F(Drawing, TilesARepeatingTextureTheSameTenThousandScreensAlong) {
   const Picture tile = flag();
   tile.texture->setRepeat(Repeat::Horizontally);

@@ -79,6 +79,9 @@ struct Transform {
   /// The upright box around the mapped rectangle.
   Rect apply(const Rect& rect) const;
 
+  /// It neither turns nor shears.
+  bool isUpright() const { return b == 0 && c == 0; }
+
   /// `inner` first, then this.
   Transform operator*(const Transform& inner) const {
     return {a * inner.a + c * inner.b, b * inner.a + d * inner.b,        a * inner.c + c * inner.d,

@@ -32,6 +32,34 @@ int toPixels(float points) {
   return std::max(1, static_cast<int>(std::lround(points * assetPack().pixelsPerPoint())));
 }
 
+/// Cuts the image into horizontal bands and trims each to its ink, with a pixel to spare for filtering.
+std::vector<Rect> findInkBands(const Image& image) {
+  constexpr int kBandHeight = 32;
+  constexpr int kSmallestWorthCutting = 128 * 128;
+  if (image.width * image.height < kSmallestWorthCutting) return {};
+
+  const float pixel = 1 / assetPack().pixelsPerPoint();
+  std::vector<Rect> bands;
+  for (int top = 0; top < image.height; top += kBandHeight) {
+    const int bottom = std::min(top + kBandHeight, image.height);
+    int left = image.width;
+    int right = 0;
+    for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, image.height); ++y) {
+      for (int x = 0; x < left; ++x) {
+        if (image.at(x, y).a > 0) left = x;
+      }
+      for (int x = image.width; x > right; --x) {
+        if (image.at(x - 1, y).a > 0) right = x;
+      }
+    }
+    if (left >= right) continue;
+    left = std::max(left - 1, 0);
+    right = std::min(right + 1, image.width);
+    bands.push_back({left * pixel, top * pixel, (right - left) * pixel, (bottom - top) * pixel});
+  }
+  return bands;
+}
+
 }  // namespace
 
 Texture::Texture() { allTextures().insert(this); }
@@ -52,6 +80,7 @@ void Texture::restore() {
   missing_ = !image;
   if (missing_) image.emplace(1, 1);
   opaque_ = std::ranges::all_of(image->pixels, [](Pixel pixel) { return pixel.a == 255; });
+  if (!opaque_) inkBands_ = findInkBands(*image);
   upload(*image);
 }
 

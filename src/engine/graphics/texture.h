@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/core/object.h"
@@ -33,6 +34,10 @@ class Texture : public Object {
   /// Nothing shows through it, so it can be drawn without blending.
   bool isOpaque() const { return opaque_; }
 
+  /// Rectangles, in points from the top-left corner, outside which a large texture is transparent. Empty when
+  /// there is nothing to gain from knowing.
+  const std::vector<Rect>& inkBands() const { return inkBands_; }
+
   Repeat repeat() const { return repeat_; }
   void setRepeat(Repeat repeat) { repeat_ = repeat; }
 
@@ -61,6 +66,7 @@ class Texture : public Object {
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
   Size size_;
+  std::vector<Rect> inkBands_;
   Repeat repeat_ = Repeat::None;
   bool missing_ = false;
   bool opaque_ = false;

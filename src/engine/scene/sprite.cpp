@@ -33,10 +33,24 @@ void Sprite::draw(Renderer& renderer, const Transform& toTarget) const {
   if (flippedX_) mirrored = mirrored * Transform{.a = -1, .tx = shown.width};
   if (flippedY_) mirrored = mirrored * Transform{.d = -1, .ty = shown.height};
 
-  if (picture_.texture->repeat() == Repeat::None || picture_.isMissing()) {
-    renderer.drawQuad(mirrored, Rect::from({}, shown), picture_.rect, paint());
-  } else {
+  if (picture_.texture->repeat() != Repeat::None && !picture_.isMissing()) {
     drawTiles(renderer, mirrored);
+  } else if (!picture_.texture->inkBands().empty() && blend_ == kNormalBlend && mirrored.isUpright()) {
+    drawInk(renderer, mirrored);
+  } else {
+    renderer.drawQuad(mirrored, Rect::from({}, shown), picture_.rect, paint());
+  }
+}
+
+// Filling pixels is most of what a frame costs, and much of a large picture is transparent. A turned picture
+// is not cut up, since hairlines could open between its bands.
+void Sprite::drawInk(Renderer& renderer, const Transform& toTarget) const {
+  const Rect& rect = picture_.rect;
+  for (const Rect& band : picture_.texture->inkBands()) {
+    const Rect source = band.intersection(rect);
+    if (source.width == 0 || source.height == 0) continue;
+    renderer.drawQuad(toTarget, Rect::from({source.x - rect.x, rect.top() - source.top()}, source.size()),
+                      source, paint());
   }
 }
 

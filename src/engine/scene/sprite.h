@@ -37,6 +37,7 @@ class Sprite : public Node {
   Paint paint() const;
 
  private:
+  void drawInk(Renderer& renderer, const Transform& toTarget) const;
   void drawTiles(Renderer& renderer, const Transform& toTarget) const;
 
   Picture picture_;
