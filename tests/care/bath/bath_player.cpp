@@ -19,7 +19,7 @@ std::vector<Vec2> placesOf(const drive::Game& game, std::string_view pictureStem
 }
 
 void wash(RoomPlayer& player) {
-  for (int spot = 0; spot < 3; ++spot) player.carryToArrow(kSoap);
+  for (auto spots = player.game.findAll("ui_jt 2.png").size(); spots > 0; --spots) player.carryToArrow(kSoap);
 }
 
 void rinse(RoomPlayer& player) {
