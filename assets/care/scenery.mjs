@@ -1,6 +1,6 @@
 // Walls, floors and furnishings for the rooms' backgrounds, all in quiet tones.
 // A background is scaled to fill, so the tallest window shows only its middle 432 pixels; and the baby covers most of
-// it, so what should be seen belongs in rows 70 to 310 of 960.
+// it, and the top bar and the task book more, so what should be seen belongs in columns 200 to 530, rows 150 to 310.
 import {
   circle, clip, cloud, ellipse, glow, group, icon, line, mirrored, mix, palette, path, polka, rect, roundRect, sparkle,
   stroke, times, white,

@@ -18,9 +18,9 @@ const effect = (name, texture, ...settings) =>
 
 export default [
   // On the tool whose turn it is, and on the task book when it gets a tick.
-  effect('jilu_ok.plist', textures.twinkle, burst(22, 0.45), everyWay, {
-    life: 0.85, lifeVariance: 0.2, speed: 72, speedVariance: 22, gravityY: 16, spreadX: 20, spreadY: 20,
-    startSize: 29, startSizeVariance: 7, endSize: 7, spinVariance: 90, endOpacity: 0.7,
+  effect('jilu_ok.plist', textures.twinkle, burst(18, 0.35), everyWay, {
+    life: 0.85, lifeVariance: 0.2, speed: 96, speedVariance: 24, gravityY: 16, spreadX: 20, spreadY: 20,
+    startSize: 23, startSizeVariance: 6, endSize: 7, spinVariance: 90, endOpacity: 0.7,
     colors: [yellow.base, yellow.base, yellow.light, pink.base, sky.base],
   }),
 

@@ -13,8 +13,10 @@ export default [
   picture('qx_xzl_mj.png', 123, 170, group({ x: 4, y: 22 }, foldedTowel)),
   picture('qx_tool_mj.png', 164, 176, group({ x: 48, y: 1 }, heldTowel)),
   centred('qx_xzl_pw.png', 120, 136, powderTub),
-  centred('qx_tool_pw_1.png', 120, 110, puff),
-  [2, 3].map((frame) => centred(`qx_tool_pw_${frame}.png`, 204, 204, powderCloud(frame * 20))),
+  // Both are drawn high, so that the puff pats the tummy and not the wrap.
+  centred('qx_tool_pw_1.png', 120, 220, group({ y: -56 }, puff)),
+  [2, 3].map((frame) =>
+    centred(`qx_tool_pw_${frame}.png`, 240, 330, group({ x: 16, y: -62 }, powderCloud(frame * 20)))),
 
   // A mark's box is its target, so it is larger than the mark.
   centred('qx_tool_zdx_1.png', 120, 110, group({ scale: 0.9 }, mud(20))),
@@ -22,6 +24,7 @@ export default [
   centred('qx_tool_zdx_3.png', 84, 84, mud(190)),
   centred('qx_tool_zdx_4.png', 84, 100, group({ y: 14, scale: 0.85 }, mud(300))),
   [1, 2, 3].map((number) => centred(`qx_tool_pp_${number}.png`, 150, 110, foam(number))),
-  centred('qx_tool_yt_1.png', 96, 96, waterDrop(26, -10, 16)),
-  centred('qx_tool_yt_2.png', 96, 96, waterDrop(-12, -4, 13), waterDrop(34, 22, 8)),
+  // The towel wipes with its top, so a drop's box reaches well above it.
+  centred('qx_tool_yt_1.png', 200, 120, waterDrop(80, 6, 17)),
+  centred('qx_tool_yt_2.png', 200, 120, waterDrop(8, 14, 15), waterDrop(48, 40, 9)),
 ];

@@ -20,8 +20,8 @@ const bathroom = picture('ui_bg_5.jpg', 640, 960,
   tiles(330, 385, 55, [sky.base, mint.light]),
   tiles(440, 960, 80, [cream.light, mint.light], cream.pale),
   rect(0, 428, 640, 18, white),
-  porthole(320, 190), towelRail(176, 212), wallShelf(474, 250, ['lotion-bottle', 'sponge'], 50),
-  [[40, 140, 20], [72, 104, 11], [590, 130, 24], [556, 96, 10], [228, 100, 12], [426, 124, 15]].map((at) => bubble(...at)));
+  porthole(286, 224), towelRail(424, 172), wallShelf(500, 276, ['lotion-bottle'], 48),
+  [[40, 140, 20], [72, 104, 11], [590, 130, 24], [556, 96, 10], [304, 104, 14], [352, 126, 10]].map((at) => bubble(...at)));
 
 const basin = (inset, fill, more) => roundRect(24 + inset, 16 + inset, 592 - 2 * inset, 1200, 230 - inset, fill, more);
 

@@ -17,9 +17,10 @@ const bedroom = picture('ui_bg_6.jpg', 640, 1200,
   rug(320, 880, 390, 250, blue),
   hanging(28, 250, star(0, 0, 20, yellow.base)), hanging(78, 226, cloud(0, 0, 30)),
   hanging(560, 232, star(0, 0, 17, pink.base)), hanging(610, 256, moon(0, 0, 24)),
-  curtainedWindow(404, 318, blue, nightView),
-  wallShelf(190, 376, ['books', 'rabbit'], 56),
-  wallPicture(190, 262, pink, 'ewe', 72));
+  hanging(292, 232, star(0, 0, 15, yellow.base)), hanging(364, 222, moon(0, 0, 19)),
+  group({ x: 318, y: 350, scale: 0.86 }, curtainedWindow(0, 0, blue, nightView)),
+  wallShelf(484, 406, ['books', 'rabbit'], 40),
+  wallPicture(484, 316, pink, 'ewe', 60));
 
 function projectedStars() {
   const random = randomStream(7);

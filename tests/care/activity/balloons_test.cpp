@@ -1,0 +1,49 @@
+#include "care/activity/finger_activity.h"
+#include "engine/scene/director.h"
+#include "tests/support/test_game.h"
+
+using namespace engine;
+
+namespace {
+
+/// No room lets the balloons rise, so this one does.
+class OneTaskRoom : public FingerActivity {
+ public:
+  static Scene* scene() { return sceneOf<OneTaskRoom>(); }
+
+  explicit OneTaskRoom(Scene& scene) : FingerActivity(scene, "OneTaskRoom", "ui_bg_4.jpg") {
+    addTray("ui_xzl_2.png");
+    tissue_ = addTool(*tray_, {.picture = "ws_tool_zj.png", .icon = "ui_tsbic_8.png"}, {});
+    addBookAndGiftButton();
+  }
+
+  void finish() { afterMovetooTarget(tissue_); }
+  using FingerActivity::isPassTheLevel;
+
+ private:
+  Tool* tissue_ = nullptr;
+};
+
+int balloonsShown(const drive::Game& game) {
+  return static_cast<int>(std::ranges::count_if(
+      game.nodes(), [](const Node* node) { return node->pictureName().starts_with("ui_qiqiu_"); }));
+}
+
+}  // namespace
+
+TEST(Balloons, RiseWithACheerOnlyWhenAllIsDoneAndThenGo) {
+  TestGame game;
+  director().runScene(OneTaskRoom::scene());
+  OneTaskRoom& room = *game.find<OneTaskRoom>();
+  room.isPassTheLevel();
+  EXPECT_EQ(balloonsShown(game), 0);
+
+  room.finish();
+  room.isPassTheLevel();
+  EXPECT_THAT(game.takeSounds(), testing::Contains("cheer.mp3"));
+  game.wait(1.5);
+  EXPECT_EQ(balloonsShown(game), 4);
+  EXPECT_GT(game.placeOf("ui_qiqiu_2.png").y, 240);
+  game.wait(0.7);
+  EXPECT_EQ(balloonsShown(game), 0);
+}
