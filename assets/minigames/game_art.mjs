@@ -64,8 +64,8 @@ export function hand(x, y, { rotate = -25, scale = 1 } = {}) {
 
 /** The burst of dashes round a fingertip that taps. */
 export const tapMarks = (x, y, r = 34, colour = orange.base) => [[white, 13], [colour, 7]].map(([tone, width]) =>
-  times(5, (i) => stroke(`M${polar(x, y, r * 0.8, i * 45 - 115)}L${polar(x, y, r * 1.25, i * 45 - 115)}`, tone,
-    width)));
+  [-115, -70, -25, 20, 65].map((angle) =>
+    stroke(`M${polar(x, y, r * 0.8, angle)}L${polar(x, y, r * 1.25, angle)}`, tone, width)));
 
 /** A hand that taps at x, y. */
 export const tappingHand = (x, y, options = {}) => [tapMarks(x, y, 34 * (options.scale ?? 1)), hand(x, y, options)];

@@ -7,9 +7,10 @@ import { common } from '../game_art.mjs';
 
 const { cream, green, lilac, orange, red, sky, wood, yellow } = palette;
 
-const gameNames =
-  ['Odd One Out', 'Find the Pairs', 'Toy Sorter', 'Peekaboo Coins', 'Jump Up', 'Little Bird', 'Gone Fishing',
-    'Brick Bounce'];
+const gameNames = [
+  'Odd One Out', 'Find the Pairs', 'Toy Sorter', 'Peekaboo Coins',
+  'Jump Up', 'Little Bird', 'Gone Fishing', 'Brick Bounce',
+];
 
 const pair = (normal, pressed, width, height, draw) => buttonPair(common(normal), common(pressed), width, height, draw);
 

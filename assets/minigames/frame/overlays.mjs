@@ -8,10 +8,9 @@ import { alarmClock, common, hand } from '../game_art.mjs';
 const { green, lilac, mint, orange, pink, sky, wood, yellow } = palette;
 
 // All four share a size: each is shown in the rectangle of the first.
-const countDown = [['daojishi_3', '3', pink], ['daojishi_2', '2', orange], ['daojishi_1', '1', sky],
-  ['GO', 'GO!', green]]
-  .map(([name, words, hue]) => picture(common(`${name}.png`), 420, 340,
-    caption(words, 210, 164, 310, { hue, fill: hue.base, halo: white, maxWidth: 410 })));
+const beats = [['daojishi_3', '3', pink], ['daojishi_2', '2', orange], ['daojishi_1', '1', sky], ['GO', 'GO!', green]];
+const countDown = beats.map(([name, words, hue]) => picture(common(`${name}.png`), 420, 340,
+  caption(words, 210, 164, 310, { hue, fill: hue.base, halo: white, maxWidth: 410 })));
 
 const tapToStart = [false, true].map((down, i) => picture(common(`shouzhi${i + 1}.png`), 360, 400,
   circle(140, 110, down ? 72 : 58, 'none', { ...outline(white, 8), opacity: 0.6 }),
@@ -51,8 +50,10 @@ const resultPanel = picture(common('gfbar.png'), 500, 680,
 function spinningCoin(frame) {
   const width = Math.max(0.16, Math.abs(Math.cos((frame * Math.PI) / 8)));
   const edge = frame < 4 ? 4 : -4;
-  return [width < 1 && ellipse(38 + edge, 38, 33 * width, 33, orange.deep),
-    group({ x: 38, y: 38, scale: [width, 1] }, coin(0, 0, 33))];
+  return [
+    width < 1 && ellipse(38 + edge, 38, 33 * width, 33, orange.deep),
+    group({ x: 38, y: 38, scale: [width, 1] }, coin(0, 0, 33)),
+  ];
 }
 
 const result = [

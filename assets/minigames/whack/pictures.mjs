@@ -77,8 +77,8 @@ const holeWith = (x, y, item = []) => group({ x, y },
 
 const signs = { jia: '+', jian: '-', s: 's' };
 
-const skyOver = (width) => [rect(0, 0, width, 300, sky.light), cloud(width * 0.17, 42, 44),
-  cloud(width * 0.86, 60, 36)];
+const skyOver = (width) =>
+  [rect(0, 0, width, 300, sky.light), cloud(width * 0.17, 42, 44), cloud(width * 0.86, 60, 36)];
 
 const pairOf = (...items) => items.map((item, i) => group({ x: i * 70 - 35, y: i * 14 - 4, scale: 0.68 }, item));
 
