@@ -41,6 +41,21 @@ const Room kRooms[] = {
 
 class EveryRoom : public testing::TestWithParam<Room> {
  protected:
+  /// Four visits, with just the coins for the locks.
+  void expectEveryLookToEndIn(drive::Shape shape) {
+    RoomGame game(room.screen, {.shape = shape, .coins = room.priceOfLocks});
+    for (int look = 1; look <= 4; ++look) {
+      SCOPED_TRACE(testing::Message() << "look " << look);
+      game.visit(room.screen, look, room.clinicCase);
+      EXPECT_EQ(game.shows("suo.png"), look == 1) << "a bought tool stays bought";
+
+      room.play(game, room.tasks());
+      EXPECT_FALSE(game.shows("ui_skip_1.png"));
+      EXPECT_EQ(game.player.leave(), room.pay(room.tasks()));
+      EXPECT_EQ(progress::coins(), look * room.pay(room.tasks()));
+    }
+  }
+
   /// Plays the room to its end with something else done at every step.
   void expectToEndDespite(const std::function<void(RoomGame&)>& interruption) {
     RoomGame game(room.screen, {.clinicCase = room.clinicCase});
@@ -58,21 +73,11 @@ INSTANTIATE_TEST_SUITE_P(, EveryRoom, testing::ValuesIn(kRooms), testing::PrintT
 
 }  // namespace
 
-TEST_P(EveryRoom, IsPlayedToItsEndWithEveryLookInEveryWindow) {
-  for (const drive::Shape shape : drive::kShapes) {
-    RoomGame game(room.screen, {.shape = shape, .coins = room.priceOfLocks});
-    for (int look = 1; look <= 4; ++look) {
-      SCOPED_TRACE(testing::Message() << "look " << look << ", height " << shape.height);
-      game.visit(room.screen, look, room.clinicCase);
-      EXPECT_EQ(game.shows("suo.png"), look == 1) << "a bought tool stays bought";
+TEST_P(EveryRoom, IsPlayedWithEveryLookInTheShortWindow) { expectEveryLookToEndIn(drive::kShapes[0]); }
 
-      room.play(game, room.tasks());
-      EXPECT_FALSE(game.shows("ui_skip_1.png"));
-      EXPECT_EQ(game.player.leave(), room.pay(room.tasks()));
-      EXPECT_EQ(progress::coins(), look * room.pay(room.tasks()));
-    }
-  }
-}
+TEST_P(EveryRoom, IsPlayedWithEveryLookInTheUsualWindow) { expectEveryLookToEndIn(drive::kShapes[1]); }
+
+TEST_P(EveryRoom, IsPlayedWithEveryLookInTheTallWindow) { expectEveryLookToEndIn(drive::kShapes[2]); }
 
 TEST_P(EveryRoom, SkipPaysOnlyForTheToolsUsed) {
   RoomGame game(room.screen);

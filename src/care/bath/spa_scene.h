@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "care/activity/arrow_activity.h"
 #include "care/bath/bath_marks.h"
@@ -26,9 +27,10 @@ class KWE_BabySpaScene : public ArrowActivity {
   void initTool();
   void initSoil();
   void setToolStatus(Tool* tool) override;
+  void putAway(Tool* tool);
   void returnToTray(Tool* tool);
   static engine::ActionPtr startWashing(Tool* tool, DirtSpot& spot);
-  void finishWashing(Tool* tool, DirtSpot& spot);
+  void finishWashing(Tool* tool, std::span<DirtSpot> spots);
 
   void grabShampoo();
   void moveShampooSp();
@@ -38,7 +40,7 @@ class KWE_BabySpaScene : public ArrowActivity {
   void grabSoap();
   void moveMuyuLu();
   void afterMoveMuyuLu(DirtSpot* spot);
-  void aftermuyuLuMoveTarget(DirtSpot* spot);
+  void aftermuyuLuMoveTarget();
   void removeSp() { soap_->setTouchEnabled(true); }
 
   void grabShower();

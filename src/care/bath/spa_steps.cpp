@@ -35,9 +35,14 @@ ActionPtr powder(Vec2 chest, float x) {
 
 }  // namespace
 
-void KWE_BabySpaScene::returnToTray(Tool* tool) {
+/// Makes a tool look as it does on the tray.
+void KWE_BabySpaScene::putAway(Tool* tool) {
   tool->showTrayPicture();
-  tool->setScale(tool == soap_ ? kSoapTrayScale : kTrayScale);
+  tool->place({.scale = tool == soap_ ? kSoapTrayScale : kTrayScale, .rotation = 0});
+}
+
+void KWE_BabySpaScene::returnToTray(Tool* tool) {
+  putAway(tool);
   tool->run(goHome(tool));
 }
 
@@ -51,13 +56,15 @@ ActionPtr KWE_BabySpaScene::startWashing(Tool* tool, DirtSpot& spot) {
   return spawn(moveTo(0.3f, place), rotateTo(0.3f, -50));
 }
 
-void KWE_BabySpaScene::finishWashing(Tool* tool, DirtSpot& spot) {
-  tool->showTrayPicture();
-  tool->place({.scale = tool == soap_ ? kSoapTrayScale : kTrayScale, .rotation = 0});
+void KWE_BabySpaScene::finishWashing(Tool* tool, std::span<DirtSpot> spots) {
+  putAway(tool);
   tool->run(moveTo(kWashedHomeSeconds, tool->home()));
-  spot.dirt->setHaveChild(false);
-  spot.dirt->run(fadeOut(0.3f));
   removeIconPicture();
+  for (const DirtSpot& spot : spots) {
+    if (!spot.dirt->getHaveChild()) continue;
+    spot.dirt->setHaveChild(false);
+    spot.dirt->run(fadeOut(0.3f));
+  }
 }
 
 // The shampoo.
@@ -81,7 +88,7 @@ void KWE_BabySpaScene::dropShampoo() {
 }
 
 void KWE_BabySpaScene::afterShampooSpMoveTarget() {
-  finishWashing(shampoo_, faceSpot_);
+  finishWashing(shampoo_, {&faceSpot_, 1});
   shampoo_->setTouchEnabled(true);
   baby_->playSmile(false);
   for (DirtSpot& spot : bodySpots_)
@@ -101,7 +108,7 @@ void KWE_BabySpaScene::moveMuyuLu() {
   for (DirtSpot& spot : bodySpots_) {
     if (!spot.dirt->getShow() || !soap.intersects(spot.dirt->boundingBox())) continue;
     soap_->run(sequence(startWashing(soap_, spot), call(this, &Room::afterMoveMuyuLu, &spot), delay(1.3f),
-                        call(this, &Room::aftermuyuLuMoveTarget, &spot)));
+                        call(this, &Room::aftermuyuLuMoveTarget)));
     return;
   }
 }
@@ -111,8 +118,8 @@ void KWE_BabySpaScene::afterMoveMuyuLu(DirtSpot* spot) {
   foam_.lather(*baby_, *spot->dirt, spot->lather);
 }
 
-void KWE_BabySpaScene::aftermuyuLuMoveTarget(DirtSpot* spot) {
-  finishWashing(soap_, *spot);
+void KWE_BabySpaScene::aftermuyuLuMoveTarget() {
+  finishWashing(soap_, bodySpots_);
   soap_->run(sequence(delay(kWashedHomeSeconds), call(this, &Room::removeSp)));
   if (std::ranges::any_of(bodySpots_, [](const DirtSpot& each) { return each.dirt->getShow(); })) return;
   afterMovetooTarget(soap_);
