@@ -58,7 +58,7 @@ const dayBed = [
   mirrored(centre, cloud(150, 50, 40), heart(236, -8, 13, pink.light)), heart(centre, -20, 28, pink.base),
   mattress(mint, (x, y, i) => (i % 2 ? heart(x, y, 9, white) : circle(x, y, 4, mint.light))),
   pillow(pink),
-  rails({ ...cream, light: white, base: cream.shade, shade: cream.shade }, -10),
+  rails({ light: pink.pale, base: pink.light, shade: pink.base }, -10),
 ];
 
 export default [

@@ -41,7 +41,8 @@ export function floor(top, bottom, hue = wood) {
 export const tiles = (top, bottom, size, colours, grout = white) => clip(rect(0, top, roomWidth, bottom - top, white),
   rect(0, top, roomWidth, bottom - top, grout),
   times(Math.ceil((bottom - top) / size), (row) => times(Math.ceil(roomWidth / size), (column) =>
-    roundRect(column * size + 2, top + row * size + 2, size - 4, size - 4, 7, colours[(row + column) % colours.length]))));
+    roundRect(column * size + 2, top + row * size + 2, size - 4, size - 4, 7,
+      colours[(row + column) % colours.length]))));
 
 export const dayView = [
   rect(-100, -100, 200, 200, sky.light), circle(38, -34, 22, yellow.base), cloud(-34, -24, 30),

@@ -37,5 +37,6 @@ export const waterDrop = (x, y, r) => group({ x, y, scale: r / 20 },
 /** Puffs of powder in a ring of radius 100. */
 export const powderCloud = (turn) => [
   faded(0.8, times(9, (i) => circle(...polar(0, 0, 52 + (i % 3) * 8, i * 40 + turn), 30 - (i % 2) * 8, white))),
-  times(9, (i) => (i % 2 ? circle : sparkle)(...polar(0, 0, 88, i * 40 + turn * 2), i % 2 ? 5 : 11, i % 3 ? white : lilac.light)),
+  times(9, (i) =>
+    (i % 2 ? circle : sparkle)(...polar(0, 0, 88, i * 40 + turn * 2), i % 2 ? 5 : 11, i % 3 ? white : lilac.light)),
 ];

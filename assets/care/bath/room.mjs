@@ -13,7 +13,8 @@ const porthole = (x, y) => group({ x, y },
   circle(0, 0, 80, white), clip(circle(0, 0, 68, white), dayView), stroke('M0-70V70M-70 0H70', white, 6));
 
 const towelRail = (x, y) => group({ x, y },
-  line(-46, 8, 46, 8, wood.base, 8), mirrored(0, circle(-46, 8, 8, wood.shade)), group({ x: -34, scale: 0.6 }, foldedTowel));
+  line(-46, 8, 46, 8, wood.base, 8), mirrored(0, circle(-46, 8, 8, wood.shade)),
+  group({ x: -34, scale: 0.6 }, foldedTowel));
 
 const bathroom = picture('ui_bg_5.jpg', 640, 960,
   tiles(0, 440, 55, [sky.pale, mix(sky.pale, sky.light, 0.6)]),
@@ -21,7 +22,8 @@ const bathroom = picture('ui_bg_5.jpg', 640, 960,
   tiles(440, 960, 80, [cream.light, mint.light], cream.pale),
   rect(0, 428, 640, 18, white),
   porthole(286, 224), towelRail(424, 172), wallShelf(500, 276, ['lotion-bottle'], 48),
-  [[40, 140, 20], [72, 104, 11], [590, 130, 24], [556, 96, 10], [304, 104, 14], [352, 126, 10]].map((at) => bubble(...at)));
+  [[40, 140, 20], [72, 104, 11], [590, 130, 24], [556, 96, 10], [304, 104, 14], [352, 126, 10]]
+    .map((at) => bubble(...at)));
 
 const basin = (inset, fill, more) => roundRect(24 + inset, 16 + inset, 592 - 2 * inset, 1200, 230 - inset, fill, more);
 
@@ -57,7 +59,8 @@ const wrap = picture('xz_xzt_mj.png', 330, 170,
     stroke('M36 92Q150 184 276 62', yellow.shade, 6)),
   path(wrapShape, 'none', outline(yellow.shade, 3)),
   stroke('M60 38Q165 62 270 38', yellow.base, 15),
-  [-50, 10].map((rotate) => group({ x: 262, y: 40, rotate }, ellipse(18, 0, 18, 10, yellow.light, outline(yellow.shade, 3)))),
+  [-50, 10].map((rotate) =>
+    group({ x: 262, y: 40, rotate }, ellipse(18, 0, 18, 10, yellow.light, outline(yellow.shade, 3)))),
   circle(262, 40, 11, yellow.base, outline(yellow.shade, 3)));
 
 const ornament = (name, drawing) => picture(name, 90, 170, line(45, 0, 45, 95, grey.base, 3), drawing);

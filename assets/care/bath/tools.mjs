@@ -1,7 +1,7 @@
 // The five bath tools.
 import {
-  circle, clip, drop, ellipse, gradient, group, heart, icon, line, outline, palette, path, polar, rect, roundRect, stroke,
-  times, white,
+  circle, clip, drop, ellipse, gradient, group, heart, icon, line, outline, palette, path, polar, rect, roundRect,
+  stroke, times, white,
 } from '../../art/index.mjs';
 
 const { green, grey, lilac, mint, orange, pink, sky, yellow } = palette;
@@ -64,7 +64,8 @@ export function hose() {
 function terry(shape, bandY) {
   return clip(path(shape, white),
     rect(-100, -10, 240, 220, green.base),
-    [0, 15].map((down) => stroke(`M-80 ${bandY + down}Q20 ${bandY + down + 16} 120 ${bandY + down}`, white, 7 - down / 5)));
+    [0, 15].map((down) =>
+      stroke(`M-80 ${bandY + down}Q20 ${bandY + down + 16} 120 ${bandY + down}`, white, 7 - down / 5)));
 }
 
 /** Folded over a rail, 112 × 146 from its top-left corner. */
@@ -85,7 +86,8 @@ export const heldTowel = [
 /** A powder puff with a bow, radius 56. */
 export const puff = [
   [[5, lilac.light], [0, white]].map(([y, fill]) =>
-    group({ y, scale: [1, 0.8] }, times(12, (i) => circle(...polar(0, 0, 41, i * 30), 15, fill, outline(lilac.light, 3))))),
+    group({ y, scale: [1, 0.8] },
+      times(12, (i) => circle(...polar(0, 0, 41, i * 30), 15, fill, outline(lilac.light, 3))))),
   ellipse(0, 0, 47, 37, white), ellipse(0, -3, 35, 27, pink.light),
   [-1, 1].map((side) => group({ y: -5, scale: [side, 1] }, path('M0 0Q14-20 25-12Q31 0 25 11Q14 18 0 0Z', pink.shade))),
   circle(0, -5, 7, pink.base),

@@ -23,5 +23,6 @@ export default [
     group({ x: 44, y: 36, rotate: -55, scale: 0.48 }, pacifierSide), dragGesture([14, 48], [-18, 56], [-22, 32])),
   hintBanner('tsb_sleep_4.png', lilac, babyFigure(-14, 2), group({ x: -58, y: 6, scale: 0.18 }, spreadQuilt()),
     dragGesture([52, 52], [54, 20], [52, -12])),
-  hintBanner('tsb_sleep_5.png', lilac, group({ x: -10, y: 2, scale: 0.85 }, lamp), moon(50, -42, 16), tapGesture(18, 4)),
+  hintBanner('tsb_sleep_5.png', lilac, group({ x: -10, y: 2, scale: 0.85 }, lamp), moon(50, -42, 16),
+    tapGesture(18, 4)),
 ];

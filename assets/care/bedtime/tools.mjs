@@ -5,13 +5,14 @@ import {
 } from '../../art/index.mjs';
 import { moon } from './moon.mjs';
 
-const { blue, cream, grey, lilac, mint, night, orange, pink, sky, wood, yellow } = palette;
+const { blue, cream, grey, lilac, mint, night, orange, pink, wood, yellow } = palette;
 
 /** Radius 56. */
 export const record = [
   circle(0, 0, 56, night.shade),
   [49, 41, 33].map((r) => circle(0, 0, r, 'none', outline(night.base, 2.5))),
-  [0, 180].map((rotate) => group({ rotate }, stroke('M-41-19A45 45 0 0 1-19-41M-33-17A37 37 0 0 1-20-31', night.pale, 4))),
+  [0, 180].map((rotate) =>
+    group({ rotate }, stroke('M-41-19A45 45 0 0 1-19-41M-33-17A37 37 0 0 1-20-31', night.pale, 4))),
   circle(0, 0, 24, pink.base), star(0, -1, 18, yellow.light), circle(0, 0, 4, night.shade),
 ];
 
@@ -42,7 +43,8 @@ export function note(kind, colour, placement = {}, rim = 0) {
     : [stroke('M1 16V-23Q4-11 17-6', colour, 6 + rim), head(-6, 17)]);
 }
 
-const pacifierRing = (y) => [circle(0, y, 21, 'none', outline(yellow.shade, 10)), circle(0, y - 1, 21, 'none', outline(yellow.base, 7))];
+const pacifierRing = (y) =>
+  [circle(0, y, 21, 'none', outline(yellow.shade, 10)), circle(0, y - 1, 21, 'none', outline(yellow.base, 7))];
 
 /** As it sits in the mouth. */
 export const pacifierFront = [
@@ -69,7 +71,8 @@ export const foldedQuilt = group({ x: -58, y: -46 },
   [[58, blue.shade], [36, blue.base]].map(([y, fill]) =>
     [roundRect(0, y, 116, 34, 17, fill), line(18, y + 22, 112, y + 22, cream.base, 5)]),
   clip(roundRect(0, 0, 116, 54, 18, white),
-    rect(0, 0, 116, 54, blue.base), group({ x: -4, y: -20 }, quiltPattern(120, 80, 52)), rect(0, 0, 116, 14, cream.base)),
+    rect(0, 0, 116, 54, blue.base),
+    group({ x: -4, y: -20 }, quiltPattern(120, 80, 52)), rect(0, 0, 116, 14, cream.base)),
   stroke('M8 51Q58 58 108 51', blue.shade, 3));
 
 /** Spread over the baby, 490 wide from its top-left corner. */
