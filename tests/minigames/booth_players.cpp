@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "minigames/frame/mini_game.h"
 #include "minigames/sorting/sorting_scene.h"
 #include "minigames/whack/whack_item.h"
 
@@ -62,6 +63,7 @@ Node& oddTile(const drive::Game& game) {
 MiniGamePlayer oddPicturePlayer() {
   return [](drive::Game& game) {
     game.wait(1);
+    if (!game.find<MiniGame>()->isPlaying()) return;  // the tap would land on the panel
     game.tap(middleOf(oddTile(game)));
     game.step(40);
   };

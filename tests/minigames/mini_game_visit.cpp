@@ -30,12 +30,16 @@ void scrollTo(drive::Game& game, const std::string& picture) {
 
 }  // namespace
 
-void startMiniGame(drive::Game& game, MiniGameId id) {
+void openInstructions(drive::Game& game, MiniGameId id) {
   waitFor<MiniGameScrollView>(game, "hub page");
   const std::string cell = format("game%d.png", static_cast<int>(id));
   scrollTo(game, cell);
   game.tap(cell);
   game.settle();
+}
+
+void startMiniGame(drive::Game& game, MiniGameId id) {
+  openInstructions(game, id);
   game.tap("start.png");
   waitFor<MiniGame>(game, "game");
   passOpening(game);
@@ -45,6 +49,15 @@ void passOpening(drive::Game& game) {
   if (game.find<MiniGameTapLayer>()) game.tap(windowSize().center());
   if (!game.waitUntil([&] { return !game.find<MiniGameOpeningLayer>(); }))
     throw std::runtime_error("no start");
+}
+
+void playFor(drive::Game& game, const MiniGamePlayer& player, double seconds) {
+  const Weak<MiniGame> played = game.find<MiniGame>();
+  const double end = director().stepCount() + seconds / kStepSeconds;
+  while (director().stepCount() < end && played->isPlaying()) {
+    player(game);
+    game.step();
+  }
 }
 
 void playToGameOver(drive::Game& game, const MiniGamePlayer& player, double seconds) {

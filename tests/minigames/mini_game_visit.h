@@ -19,10 +19,14 @@ struct MiniGameOutcome {
 // The way through a mini-game, by touches alone. Each function throws when the screen that it expects does
 // not come.
 
-/// From the hub page: scrolls to the game's cell, goes through its instructions and past its opening.
+/// From the hub page: scrolls to the game's cell and taps it.
+void openInstructions(drive::Game& game, MiniGameId id);
+/// The same, and on through the instructions and past the opening.
 void startMiniGame(drive::Game& game, MiniGameId id);
 /// Waits for the count-down or taps to start, whichever the game shows.
 void passOpening(drive::Game& game);
+/// Lets the player play for so long, unless the game ends first.
+void playFor(drive::Game& game, const MiniGamePlayer& player, double seconds);
 /// Lets the player play until the game-over panel comes.
 void playToGameOver(drive::Game& game, const MiniGamePlayer& player, double seconds = 600);
 /// From the game-over panel to the result panel, once that takes taps.
