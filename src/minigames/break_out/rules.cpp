@@ -11,7 +11,7 @@ namespace {
 
 // A digit is a brick and its colour.
 // clang-format off
-constexpr std::string_view kGate[]{
+constexpr std::string_view color0[]{
     "11........11",
     "122......221",
     "122333333221",
@@ -27,7 +27,7 @@ constexpr std::string_view kGate[]{
     "11........11",
 };
 
-constexpr std::string_view kRobot[]{
+constexpr std::string_view color1[]{
     "112222222211",
     "..11.44.11..",
     "....5555....",
@@ -45,7 +45,7 @@ constexpr std::string_view kRobot[]{
     "1.1.1111.1.1",
 };
 
-constexpr std::string_view kTower[]{
+constexpr std::string_view color2[]{
     "11..1111..11",
     "53...11...35",
     "53..4444..35",
@@ -65,7 +65,19 @@ constexpr std::string_view kTower[]{
 };
 // clang-format on
 
-constexpr std::array<std::span<const std::string_view>, kLayoutCount> kLayouts{kGate, kRobot, kTower};
+/// A brick stands wherever there is a colour.
+struct Wall {
+  std::span<const std::string_view> colors;
+
+  bool hasBrick(int row, int column) const { return colors[row][column] != '.'; }
+  /// From 0.
+  int colorOf(int row, int column) const { return colors[row][column] - '1'; }
+};
+
+constexpr Wall brick0{color0};
+constexpr Wall brick1{color1};
+constexpr Wall brick2{color2};
+constexpr std::array<Wall, kLayoutCount> kLayouts{brick0, brick1, brick2};
 
 constexpr int kFirstDropDraw = 61;
 constexpr int kLastRocketDraw = 75;
@@ -74,10 +86,10 @@ bool canDrop(Supply supply) { return supply.stock > 0 && !supply.busy; }
 
 }  // namespace
 
-int rowCount(int layout) { return std::ssize(kLayouts.at(layout)); }
+int rowCount(int layout) { return std::ssize(kLayouts.at(layout).colors); }
 
 bool isExistBrick(int layout, int row, int column) {
-  return layout >= 0 && layout < kLayoutCount && kLayouts[layout][row][column] != '.';
+  return layout >= 0 && layout < kLayoutCount && kLayouts[layout].hasBrick(row, column);
 }
 
 ColorMap::ColorMap() {
@@ -92,7 +104,7 @@ int ColorMap::confirmColorId() const {
 }
 
 int ColorMap::getColorMatrixId(int layout, int row, int column) const {
-  return isExistBrick(layout, row, column) ? pictures_[kLayouts[layout][row][column] - '1'] : 0;
+  return isExistBrick(layout, row, column) ? pictures_[kLayouts[layout].colorOf(row, column)] : 0;
 }
 
 std::optional<Drop> chooseDrop(int draw, Supply extraBall, Supply rocket) {
