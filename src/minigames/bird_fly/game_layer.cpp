@@ -14,6 +14,10 @@ const std::string kVerge = MiniGameUtil::getBirdFlyPath("qianjing.png");
 
 }  // namespace
 
+std::unique_ptr<BirdFollow> BirdFollow::create(Node* followed, const Rect& boundary) {
+  return std::make_unique<BirdFollow>(followed, boundary, windowSize().at(0.25f, 0.5f));
+}
+
 BirdFlyGameLayer::BirdFlyGameLayer(MiniGame& game) : game_(game) {
   MiniGameUtil::scaleLayerToMiddleBottom(this, kMiniGameSizeDevice);
   listenToTouches(TouchMode::Watch);
@@ -24,10 +28,8 @@ BirdFlyGameLayer::BirdFlyGameLayer(MiniGame& game) : game_(game) {
 void BirdFlyGameLayer::loadLevel() {
   add(minigames::repeatingStrip(kVerge, Repeat::Horizontally, kCourseLength), {.z = -1});
   bird_ = add(make<Bird>(game_), {.at = kMiniGameSizeDevice.at(0.4f, 0.5f), .z = 2});
-
-  const Rect course{0, 0, kCourseLength,
-                    windowSize().height};  // as high as the window, so it only scrolls sideways
-  BirdFollow::runOn(*this, std::make_unique<BirdFollow>(bird_, course, windowSize().at(0.25f, 0.5f)));
+  // The course is as high as the window, so it only scrolls sideways.
+  BirdFollow::runOn(*this, BirdFollow::create(bird_, {0, 0, kCourseLength, windowSize().height}));
 }
 
 void BirdFlyGameLayer::start() {

@@ -3,7 +3,12 @@
 #include "minigames/bird_fly/bird.h"
 #include "minigames/frame/actors.h"
 
-using BirdFollow = ParallaxFollow;
+/// The camera that holds the bird at a quarter of the window's width.
+class BirdFollow : public ParallaxFollow {
+ public:
+  using ParallaxFollow::ParallaxFollow;
+  static std::unique_ptr<BirdFollow> create(engine::Node* followed, const engine::Rect& boundary);
+};
 
 /// The scrolling part of the bird game. It passes the player's finger on to the bird, and places one group
 /// after another just beyond the right edge of the window.

@@ -18,6 +18,10 @@ constexpr float kSpeedPerTilt = 12.5f;
 
 }  // namespace
 
+std::unique_ptr<BRFollow> BRFollow::create(Node* followed, const Rect& boundary) {
+  return std::make_unique<BRFollow>(followed, boundary, windowSize().at(0.5f, 0.4f));
+}
+
 JumpGameLayer::JumpGameLayer(MiniGame& game) {
   MiniGameUtil::scaleLayerToMiddleBottom(this, kMiniGameSizeDevice);
   setUpdating(true);
@@ -27,8 +31,7 @@ JumpGameLayer::JumpGameLayer(MiniGame& game) {
 
 void JumpGameLayer::loadLevel(MiniGame& game) {
   jumper_ = add(make<Jumper>(game), {.at = kMiniGameSizeDevice.at(0.5f, 0.08f), .z = 2});
-  BRFollow::runOn(
-      *this, std::make_unique<BRFollow>(jumper_, Rect{0, 0, kW, kSkyHeight}, windowSize().at(0.5f, 0.4f)));
+  BRFollow::runOn(*this, BRFollow::create(jumper_, {0, 0, kW, kSkyHeight}));
   InitMatrix();
   addClouds();
 }

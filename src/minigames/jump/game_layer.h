@@ -3,7 +3,12 @@
 #include "minigames/frame/actors.h"
 #include "minigames/jump/jumper.h"
 
-using BRFollow = ParallaxFollow;
+/// The camera that holds the jumper a little below the middle of the window.
+class BRFollow : public ParallaxFollow {
+ public:
+  using ParallaxFollow::ParallaxFollow;
+  static std::unique_ptr<BRFollow> create(engine::Node* followed, const engine::Rect& boundary);
+};
 
 /// The scrolling part of the jump game. It steers the jumper by the tilt of the device, and keeps about a
 /// screen of patterns laid out above it.
