@@ -9,20 +9,21 @@ const { blue, cream, green, lilac, mint, orange, peach, pink, red, sky, yellow }
 
 const gull = (x, y, scale) => group({ x, y, scale }, stroke('M-22 0Q-10-14 0 2Q10-14 22 0', white, 5));
 
-const lighthouse = (x, y) => group({ x, y },
+const lighthouse = (x, y, scale) => group({ x, y, scale },
   polygon([[-20, 0], [-13, -92], [13, -92], [20, 0]], white),
   [[-22, 18], [-62, 15]].map(([at, half]) =>
     polygon([[-half, at], [1.4 - half, at - 19], [half - 1.4, at - 19], [half, at]], red.light)),
   rect(-10, -112, 20, 20, yellow.light), roundRect(-19, -96, 38, 7, 3, red.light),
   softPolygon([[-14, -113], [0, -126], [14, -113]], 3, red.light));
 
-/** 640 × 960, with the horizon as its bottom edge. */
+/** 640 × 960, with the horizon as its bottom edge. The island fits the 84 rows that the shortest window shows. */
 export const bay = () => [
   gradient([sky.base, sky.light, sky.light, yellow.pale], (fill) => rect(0, 0, 640, 960, fill)),
   sun(500, 560, 46), cloud(130, 520, 90), faded(0.8, cloud(540, 770, 70), cloud(310, 630, 54), cloud(420, 300, 80)),
   gull(250, 770, 0.9), gull(305, 745, 0.65), gull(90, 640, 0.8),
-  ellipse(600, 975, 130, 50, mint.light), ellipse(90, 975, 160, 52, cream.shade),
-  icon('palm-tree', 160, 892, 88), ellipse(70, 948, 90, 30, green.light), lighthouse(66, 930),
+  ellipse(600, 975, 130, 50, mint.light), ellipse(90, 972, 150, 34, cream.shade),
+  icon('palm-tree', 152, 916, 58), ellipse(70, 958, 70, 20, green.light), lighthouse(66, 946, 0.5),
+  gull(236, 908, 0.55),
   path(`M0 954${'q20-10 40 0t40 0'.repeat(8)}V960H0Z`, white),
 ];
 

@@ -96,7 +96,10 @@ void MiniGameFishingScene::stopSoundLagan() {
 
 // The pause button silences every effect. The reel starts again on the second frame after it.
 void MiniGameFishingScene::resumeSoundAfterPause() {
-  if (!bar().paused || !std::exchange(resuming_, !resuming_)) return;
-  bar().paused = false;
-  if (tackle_->hasCatch()) playSoundLagan();
+  if (resuming_) {
+    resuming_ = bar().paused = false;
+    if (tackle_->hasCatch()) playSoundLagan();
+  } else if (bar().paused) {
+    resuming_ = true;
+  }
 }

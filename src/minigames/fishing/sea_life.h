@@ -42,8 +42,9 @@ class FishingCatch : public engine::Sprite {
 /// A fish that swims once across the sea, and is replaced when it has gone. A special one also gives time.
 class FishTag : public FishingCatch {
  public:
-  /// `number` is that of its picture, from 1 to `kKinds`; the higher ones are large.
   static constexpr int kKinds = 16;
+
+  /// `number` is that of its picture, from 1 to `kKinds`; the higher ones are large.
   FishTag(MiniGameFishingScene& game, int number);
 
   void makeSpecial();
