@@ -95,3 +95,16 @@ TEST_F(PopUps, UnlockingTakesThePriceOnlyFromABalanceThatCoversIt) {
   EXPECT_TRUE(game.find<MiniGameMainPage>());
   EXPECT_EQ(progress::coins(), 55);
 }
+
+TEST_F(PopUps, OfTwoFingersOnTheUnlockPanelOnlyTheFirstActs) {
+  show(MiniGamePurchasePopLayer::scene(300, this));
+  const Vec2 unlock = game.find("unlock1.png")->worldBox().center();
+  const Vec2 play = game.find("play1.png")->worldBox().center();
+  game.down(unlock);
+  game.down(play, 1);
+  game.up(play, 1);
+  game.up(unlock);
+  game.settle();
+  EXPECT_EQ(purchases, 1);
+  EXPECT_FALSE(game.find<MiniGameMainPage>());
+}

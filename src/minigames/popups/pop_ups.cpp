@@ -25,9 +25,10 @@ constexpr const char* kPriceCaption = "ZI1.png";
 /// In the middle of the panel's width, at a share of its height.
 Placement row(const Node& panel, float height) { return {.at = panel.size().at(0.5f, height)}; }
 
-void addCloseButton(Node& panel, Callback onTap) {
+/// In the panel's top right corner.
+void addCloseButton(Menu& menu, const Node& panel, Callback onTap) {
   MenuItem* button = commonButton("x1.png", "x2.png", std::move(onTap));
-  addButton(panel, button, {.at = panel.size().at(1, 1) - button->center()});
+  menu.add(button, {.at = panel.size().at(1, 1) - button->center()});
 }
 
 }  // namespace
@@ -47,9 +48,10 @@ Scene* MiniGameCommomPopLayer::scene(MiniGamePropInfo* prop) {
 
 MiniGameCommomPopLayer::MiniGameCommomPopLayer() {
   Node& panel = addPopUpPanel(*this, kPropPanel);
-  addButton(panel, commonButton("win1.png", "win2.png", {this, &MiniGameCommomPopLayer::UseThisProp}),
+  Menu* menu = panel.add(Menu::create());
+  menu->add(commonButton("win1.png", "win2.png", {this, &MiniGameCommomPopLayer::UseThisProp}),
             row(panel, 0.19f));
-  addCloseButton(panel, {this, &MiniGameCommomPopLayer::ClosePopLayer});
+  addCloseButton(*menu, panel, {this, &MiniGameCommomPopLayer::ClosePopLayer});
 }
 
 void MiniGameCommomPopLayer::UseThisProp() {
@@ -85,13 +87,14 @@ void MiniGamePurchasePopLayer::initInfo(Node& panel) {
   Sprite* caption = panel.add(commonSprite(kPriceCaption), row(panel, 0.58f));
   caption->add(commonNumber("time_", price_, kCentred), {.at = caption->size().at(0.65f, 0.54f)});
 
-  addButton(panel, commonButton("play1.png", "play2.png", {this, &MiniGamePurchasePopLayer::play}),
+  Menu* menu = panel.add(Menu::create());
+  menu->add(commonButton("play1.png", "play2.png", {this, &MiniGamePurchasePopLayer::play}),
             row(panel, 0.4f));
   const auto looks = numbered(MiniGameUtil::getUICommonPath("unlock"), {1, 2, 3});
   MenuItem* unlockButton = MenuItem::create({}, {}, {this, &MiniGamePurchasePopLayer::unlock});
   unlockButton->setPictures(looks[0], looks[1], looks[2]);
-  addButton(panel, unlockButton, row(panel, 0.2f))->setEnabled(balance >= price_);
-  addCloseButton(panel, {this, &MiniGamePurchasePopLayer::close});
+  menu->add(unlockButton, row(panel, 0.2f))->setEnabled(balance >= price_);
+  addCloseButton(*menu, panel, {this, &MiniGamePurchasePopLayer::close});
 }
 
 void MiniGamePurchasePopLayer::close() {

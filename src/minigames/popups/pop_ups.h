@@ -25,6 +25,9 @@ class MiniGameLevel : public MiniGameBaseLayer {
 
   MiniGameLevel();
 
+  /// Unlike the game-over panel, it brings no advert.
+  void loadADInterstitial() {}
+
  private:
   void close() { removeFromParent(); }
 };
