@@ -28,13 +28,18 @@ Scene* MiniGame::buildScene(const std::string& background, int z) {
   scene->add(this, {.z = z});
   bar_ = scene->add(MiniGameCommomBgLayer::creatUILayer(info.seconds > 0, info.seconds), {.z = kBarZ});
 
-  if (info.opening != MiniGameOpening::None) {
-    const bool countsDown = info.opening == MiniGameOpening::CountDown;
-    scene->add(countsDown ? MiniGameCountDownLayer::scene(this) : MiniGameTapLayer::scene(this),
-               {.z = kOverlayZ});
-    state_ = State::Waiting;
-  }
+  if (info.opening == MiniGameOpening::CountDown) initCountDownLayer();
+  if (info.opening == MiniGameOpening::TapToStart) initTapLayer();
   return scene;
+}
+
+void MiniGame::initCountDownLayer() { waitBehind(MiniGameCountDownLayer::scene(this)); }
+
+void MiniGame::initTapLayer() { waitBehind(MiniGameTapLayer::scene(this)); }
+
+void MiniGame::waitBehind(Scene* opening) {
+  parent()->add(opening, {.z = kOverlayZ});
+  state_ = State::Waiting;
 }
 
 void MiniGame::addScenery(const std::string& picture) {
@@ -44,9 +49,13 @@ void MiniGame::addScenery(const std::string& picture) {
 void MiniGame::update() {
   if (state_ == State::Playing) {
     play();
-  } else if (state_ == State::GameOverDue) {
-    showGameOver();
+  } else {
+    ChangeStateToResult();
   }
+}
+
+void MiniGame::ChangeStateToResult() {
+  if (state_ == State::GameOverDue) showGameOver();
 }
 
 void MiniGame::GameTimeUpdate() {

@@ -60,6 +60,11 @@ class MiniGame : public MiniGameBaseLayer, public MiniGameStartDelegate, public 
   void update() override;
 
  private:
+  void initCountDownLayer();
+  void initTapLayer();
+  void waitBehind(engine::Scene* opening);
+  void ChangeStateToResult();
+
   MiniGameId id_;
   State state_ = State::Playing;
   int score_ = 0;
