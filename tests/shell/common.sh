@@ -25,7 +25,7 @@ eventually() {
 }
 
 start_display() {
-  Xvfb -displayfd 1 -screen 0 800x1000x24 -nolisten tcp -noreset >"$scratch/display" 2>/dev/null &
+  Xvfb -displayfd 1 -screen 0 800x1200x24 -nolisten tcp -noreset >"$scratch/display" 2>/dev/null &
   eventually "a display starts" test -s "$scratch/display"
   DISPLAY=:$(<"$scratch/display")
   export DISPLAY
