@@ -1,3 +1,5 @@
+#include "engine/input/input.h"
+
 #include "engine/engine.h"
 #include "engine/widgets/control_button.h"
 #include "engine/widgets/scroll_view.h"
@@ -17,6 +19,7 @@ class Listener : public Node {
 
   bool claims = true;
   std::function<void()> whenTouched = [] {};
+  std::function<void()> whenCancelled = [] {};
 
  private:
   bool touchBegan(const Touch&) override {
@@ -25,7 +28,10 @@ class Listener : public Node {
     return claims;
   }
   void touchEnded(const Touch&) override { note("up"); }
-  void touchCancelled(const Touch&) override { note("cancelled"); }
+  void touchCancelled(const Touch&) override {
+    note("cancelled");
+    whenCancelled();
+  }
   void backKeyPressed() override { note("back"); }
   void accelerated(const Acceleration&) override { note("tilt"); }
   void note(const char* what) { diary_.push_back(name_ + " " + what); }
@@ -94,6 +100,38 @@ TEST_F(Touches, LeavingTheStageCancelsAHeldFingerButSwitchingOffIsSilent) {
   EXPECT_THAT(heard(), ElementsAre("leaver cancelled"));
 }
 
+TEST_F(Touches, AHandlerThatMovesItselfWhileItIsBeingRemovedStillGoes) {
+  Node* shelf = director().runningScene()->add(Node::create());
+  const Ref<Listener> tool = listener("tool", TouchMode::Swallow);
+  tool->whenCancelled = [&] { shelf->adopt(tool, 0); };
+  stage.down(kLeft);
+  tool->removeFromParent();
+  EXPECT_FALSE(tool->isOnStage() || tool->parent());
+  stage.tap(kLeft);
+  EXPECT_THAT(heard(), ElementsAre("tool down", "tool cancelled"));
+}
+
+TEST_F(Touches, AHandlerKeepsTheFingerThatMadeItChangeParents) {
+  Node* hand = director().runningScene()->add(Node::create());
+  Listener* tool = listener("tool", TouchMode::Swallow);
+  tool->whenTouched = [&] { hand->adopt(tool, 0); };
+  stage.tap(kLeft);
+  EXPECT_THAT(heard(), ElementsAre("tool down", "tool up"));
+}
+
+TEST_F(Touches, MayBeCancelledFromInsideADelivery) {
+  Listener* watcher = listener("watcher", TouchMode::Watch);
+  watcher->whenCancelled = [] { input().cancelAllFingers(); };
+  stage.down(kLeft);
+  Listener* tool = listener("tool", TouchMode::Swallow);
+  tool->whenTouched = [] { input().cancelFinger(0); };
+  stage.down(kRight, 1);
+  tool->removeFromParent();
+  stage.up(kRight, 1);
+  EXPECT_THAT(heard(), ElementsAre("watcher down", "tool down", "watcher cancelled", "watcher cancelled",
+                                   "tool cancelled"));
+}
+
 TEST_F(Touches, AreDroppedFromTheRequestForASceneUntilItsFadeIsOver) {
   addButton(*director().runningScene(), item("old", kLeft));
   stage.down(kLeft);
@@ -150,7 +188,11 @@ TEST_F(Touches, AControlButtonTellsInsideFromOutsideAndASliderFollowsTheFinger) 
   button->on(ControlEvent::TouchUpOutside, {button, [this] { diary.emplace_back("outside"); }});
   stage.tap(kLeft);
   stage.drag(kLeft, kRight);
-  EXPECT_THAT(heard(), ElementsAre("inside", "outside"));
+  stage.down(kLeft);
+  button->setVisible(false);
+  stage.up(kLeft);
+  EXPECT_THAT(heard(), ElementsAre("inside", "outside"))
+      << "one that is hidden under the finger says nothing";
 
   auto* slider = scene->add(Slider::create({200, 40}, {}), {.at = {160, 400}});
   stage.tap({110, 400});

@@ -53,6 +53,12 @@ TEST_F(Scenes, ChangesWaitForTheNextFrameAndCompose) {
 
   director().popScene();
   EXPECT_THAT(afterStep(), ElementsAre()) << "the last scene stays";
+
+  director().pushScene(named("hub"));
+  afterStep();
+  director().popScene();
+  director().popScene();
+  EXPECT_THAT(afterStep(), ElementsAre("hub out", "hall in")) << "also after one pop too many";
 }
 
 TEST_F(Scenes, NodesEnterBeforeTheirChildrenAndChildrenInDrawingOrder) {

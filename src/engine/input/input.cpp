@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/node.h"
 
@@ -13,9 +14,13 @@ void Input::fingerDown(int id, Vec2 position) {
   for (const int serial : serials()) {
     const Handler* asked = find(serial);
     if (!asked) continue;
+    Node& node = *asked->node;
     const TouchMode mode = asked->mode;
-    if (!asked->node->touchBegan(touch) && mode != TouchMode::Watch) continue;
-    if (Handler* holder = find(serial)) holder->fingers.push_back(id);
+    if (!node.touchBegan(touch) && mode != TouchMode::Watch) continue;
+
+    // Meanwhile the node may have registered anew, and the finger may have been cancelled.
+    if (Handler* holder = find(node)) holder->fingers[id] = touch;
+    if (!fingers_.contains(id)) return deliver({touch, true}, &Node::touchCancelled, Grip::Release);
     if (mode == TouchMode::Swallow) {
       fingers_[id].swallowed = true;
       return;
@@ -32,32 +37,37 @@ void Input::fingerMove(int id, Vec2 position) {
 }
 
 void Input::fingerUp(int id, Vec2 position) {
-  const auto entry = fingers_.find(id);
-  if (entry == fingers_.end()) return;
-  Touch& touch = entry->second.touch;
+  const auto entry = fingers_.extract(id);
+  if (!entry) return;
+  Touch& touch = entry.mapped().touch;
   touch = {id, position, touch.position};
-  deliver(entry->second, &Node::touchEnded, Grip::Release);
-  fingers_.erase(id);
+  deliver(entry.mapped(), &Node::touchEnded, Grip::Release);
 }
 
 void Input::cancelFinger(int id) {
-  const auto entry = fingers_.find(id);
-  if (entry == fingers_.end()) return;
-  deliver(entry->second, &Node::touchCancelled, Grip::Release);
-  fingers_.erase(id);
+  if (const auto entry = fingers_.extract(id)) deliver(entry.mapped(), &Node::touchCancelled, Grip::Release);
 }
 
 void Input::cancelAllFingers() {
   while (!fingers_.empty()) cancelFinger(fingers_.begin()->first);
 }
 
+void Input::cancelFingersOf(const std::function<bool(const Node&)>& isChosen) {
+  for (const int serial : serials()) {
+    Handler* handler = find(serial);
+    if (!handler || !isChosen(*handler->node)) continue;
+    Node& node = *handler->node;
+    for (const auto& [id, touch] : std::exchange(handler->fingers, {})) node.touchCancelled(touch);
+  }
+}
+
 void Input::deliver(Finger finger, void (Node::*event)(const Touch&), Grip grip) {
   for (const int serial : serials()) {
     Handler* handler = find(serial);
     if (!handler) continue;
-    const bool holds = std::ranges::count(handler->fingers, finger.touch.id) > 0;
+    const bool holds = handler->fingers.erase(finger.touch.id) > 0;
     const bool watches = handler->mode == TouchMode::Watch && !finger.swallowed;
-    if (grip == Grip::Release) std::erase(handler->fingers, finger.touch.id);
+    if (holds && grip == Grip::Keep) handler->fingers[finger.touch.id] = finger.touch;
     if (holds || watches) (handler->node->*event)(finger.touch);
   }
 }
@@ -73,9 +83,14 @@ Input::Handler* Input::find(int serial) {
   return handler == handlers_.end() ? nullptr : &*handler;
 }
 
+Input::Handler* Input::find(const Node& node) {
+  const auto handler = std::ranges::find(handlers_, &node, &Handler::node);
+  return handler == handlers_.end() ? nullptr : &*handler;
+}
+
 void Input::addTouchHandler(Node& node, TouchMode mode, int priority) {
-  const auto known = std::ranges::find(handlers_, &node, &Handler::node);
-  if (known != handlers_.end() && known->mode == mode && known->priority == priority) return;
+  const Handler* known = find(node);
+  if (known && known->mode == mode && known->priority == priority) return;
   removeTouchHandler(node);
 
   const auto rank = [](const Handler& handler) {
@@ -90,11 +105,11 @@ void Input::removeTouchHandler(const Node& node) {
 }
 
 void Input::dismissTouchHandler(Node& node) {
-  const auto handler = std::ranges::find(handlers_, &node, &Handler::node);
-  if (handler == handlers_.end()) return;
-  const std::vector<int> held = std::move(handler->fingers);
-  handlers_.erase(handler);
-  for (const int id : held) node.touchCancelled(fingers_.at(id).touch);
+  Handler* handler = find(node);
+  if (!handler) return;
+  const auto held = std::move(handler->fingers);
+  removeTouchHandler(node);
+  for (const auto& [id, touch] : held) node.touchCancelled(touch);
 }
 
 bool Input::holdsFinger(const Node& node) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -21,6 +22,8 @@ class Input {
   void fingerUp(int id, Vec2 position);
   void cancelFinger(int id);
   void cancelAllFingers();
+  /// The chosen handlers lose the fingers that they hold; the others keep theirs.
+  void cancelFingersOf(const std::function<bool(const Node&)>& isChosen);
   void pressBackKey();
   void setAcceleration(Acceleration reading) { acceleration_ = reading; }
   /// Once every step.
@@ -47,8 +50,8 @@ class Input {
     Node* node;
     TouchMode mode;
     int priority;
-    int serial;                // tells this registration from a later one of the same node
-    std::vector<int> fingers;  // that it holds
+    int serial;                    // tells this registration from a later one of the same node
+    std::map<int, Touch> fingers;  // that it holds, as it last heard them
   };
   struct Finger {
     Touch touch;
@@ -59,6 +62,7 @@ class Input {
   void deliver(Finger finger, void (Node::*event)(const Touch&), Grip grip);
   std::vector<int> serials() const;
   Handler* find(int serial);
+  Handler* find(const Node& node);
 
   std::vector<Handler> handlers_;  // in the order in which they are asked
   int registrations_ = 0;

@@ -49,6 +49,7 @@ void Director::pushScene(Scene* scene) {
 void Director::popScene() {
   if (stack_.empty()) return;
   keepForFrame(stack_.back());
+  lastPopped_ = stack_.back();
   stack_.pop_back();
   changeAsked_ = true;
 }
@@ -56,7 +57,7 @@ void Director::popScene() {
 void Director::applySceneChange() {
   changeAsked_ = false;
   const float fadeSeconds = std::exchange(fadeAsked_, 0);
-  if (stack_.empty()) stack_.push_back(running_);
+  if (const Ref<Scene> last = std::exchange(lastPopped_, nullptr); stack_.empty()) stack_.push_back(last);
   const Ref<Scene> next = stack_.back();
   if (next == running_) return;
 

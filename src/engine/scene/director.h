@@ -60,6 +60,7 @@ class Director {
   Size designSize_;
   std::vector<Ref<Scene>> stack_;
   Ref<Scene> running_;
+  Ref<Scene> lastPopped_;  // until the change happens
   bool changeAsked_ = false;
   float fadeAsked_ = 0;
   Fade fade_;

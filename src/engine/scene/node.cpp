@@ -89,8 +89,8 @@ void Node::adopt(Node* child, int z) {
 void Node::detach() {
   if (!parent_) return;
   keepForFrame(this);
-  exitStage();
-  // A hook may have taken the node off its parent already.
+  // A hook may put the node back on the stage elsewhere, or take it off its parent already.
+  while (onStage_) exitStage();
   if (parent_) std::erase(std::exchange(parent_, nullptr)->children_, this);
 }
 
@@ -128,6 +128,7 @@ void Node::exitStage() {
   if (!onStage_) return;
   onStage_ = false;
   if (touchMode_) input().dismissTouchHandler(*this);
+  if (onStage_) return;  // on losing its finger it has moved to another parent
   if (hearsBackKey_) input().removeKeyListener(*this);
   input().releaseAccelerometer(*this);
   for (Node* child : std::vector(children_)) {

@@ -74,7 +74,8 @@ void ControlButton::touchMoved(const Touch& touch) { setHighlighted(enabled_ && 
 
 void ControlButton::touchEnded(const Touch& touch) {
   setHighlighted(false);
-  if (enabled_) send(covers(touch.position) ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside);
+  if (enabled_ && isShown())
+    send(covers(touch.position) ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside);
 }
 
 void ControlButton::touchCancelled(const Touch&) { setHighlighted(false); }
