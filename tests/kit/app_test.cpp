@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/services/files.h"
+#include "engine/services/store.h"
 #include "kit/app/leftover_test_scene.h"
 #include "kit/app/notification_names.h"
 #include "kit/app/progress.h"
@@ -61,6 +62,20 @@ TEST(Progress, NeverGoesNegativeOverflowsOrBuysBeyondTheLastLevel) {
   game.restart();
   EXPECT_EQ(progress::coins(), INT_MAX);
   EXPECT_EQ(progress::level(), 5);
+}
+
+TEST(Progress, APaymentReachesTheDiskOnlyTogetherWithWhatItBought) {
+  TestGame game({.store = {{"My_Coins", "20"}}});
+  const auto saved = [] {
+    const Store disk(files().writableFolder());
+    return std::pair(disk.getInt("My_Coins"), disk.getBool("unlock_lamp"));
+  };
+  EXPECT_TRUE(progress::spendCoins(15, [&] {
+    EXPECT_EQ(saved(), std::pair(20, false));
+    progress::unlock("unlock_lamp");
+    EXPECT_EQ(saved(), std::pair(5, true));
+  }));
+  EXPECT_EQ(saved(), std::pair(5, true));
 }
 
 TEST(SharedService, ResetKeepsTheSwitchTheClinicCaseAndTheSlots) {

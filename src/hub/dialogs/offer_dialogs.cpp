@@ -42,10 +42,11 @@ void OfferDialog::showOffer(const char* title, const std::string& picture) {
 }
 
 void OfferDialog::clickUnlock() {
-  if (progress::spendCoins(price_)) {
+  const auto deliver = [this] {
     notifications().post(kCoinsChanged);
     didPay();
-  } else {
+  };
+  if (!progress::spendCoins(price_, deliver)) {
     director().runningScene()->add(LW_CoinsNotEnoughDialog::create(true, price_, "", 0), {.z = 52});
   }
   clickClose();

@@ -29,9 +29,11 @@ void addCoins(int amount) {
   save(kCoins, coins() + std::min(amount, std::numeric_limits<int>::max() - coins()));
 }
 
-bool spendCoins(int price) {
+bool spendCoins(int price, const std::function<void()>& deliver) {
   if (coins() < price) return false;
-  save(kCoins, coins() - price);
+  store().setInt(kCoins, coins() - price);
+  if (deliver) deliver();
+  store().flush();
   return true;
 }
 
@@ -42,9 +44,7 @@ void ensureLevel() {
 }
 
 bool buyLevel(int price) {
-  if (level() == kLastLevel || coins() < price) return false;
-  store().setInt(kLevel, level() + 1);
-  return spendCoins(price);
+  return level() < kLastLevel && spendCoins(price, [] { store().setInt(kLevel, level() + 1); });
 }
 
 bool isUnlocked(const std::string& key) { return store().getBool(key); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <string>
 
 /// The one place that reads and writes the player's progress. Every change is one flush, so what belongs
@@ -15,7 +15,8 @@ inline constexpr int kBonusLimit = 10;
 int coins();
 void addCoins(int amount);
 /// Takes the price from the balance as it is now; false, with nothing taken, when that is too little.
-[[nodiscard]] bool spendCoins(int price);
+/// What `deliver` unlocks is saved together with the payment, so a kill cannot come between the two.
+[[nodiscard]] bool spendCoins(int price, const std::function<void()>& deliver = {});
 
 /// A stored level outside the range reads as the nearest one inside.
 int level();
