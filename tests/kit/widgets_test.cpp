@@ -86,6 +86,20 @@ TEST_F(Widgets, APopLayerTakesEveryTouchWhileShownAndMayDismissItself) {
   EXPECT_FALSE(game.find<PZPopLayer>() || game.shows("ui_bg_kj.jpg"));
 }
 
+TEST_F(Widgets, AButtonThatIsHeldWhileAPopLayerOpensOverItDoesNotFire) {
+  for (const float x : {60.0f, 260.0f}) {
+    const Callback openDialog{scene, [this] { scene->add(PZPopLayer::createVeil()); }};
+    addButton(*scene, MenuItem::create(kCell, "ui_start_2.png", openDialog), {.at = {x, 300}});
+  }
+  game.down({60, 300});
+  game.down({260, 300}, 1);
+  game.up({60, 300});
+  game.move({261, 300}, 1);
+  EXPECT_FALSE(game.shows("ui_start_2.png"));
+  game.up({261, 300}, 1);
+  EXPECT_EQ(game.findAll<PZPopLayer>().size(), 1);
+}
+
 TEST_F(Widgets, ADressedPopLayerClosesOnlyByItsButtons) {
   auto* popUp =
       PZPopLayer::create({.title = "ui_slt.png", .confirm = "ui_cancel.png", .icon = "ui_choose.png"});
@@ -161,6 +175,10 @@ TEST_F(Widgets, ThePromotionWordPopsUpLetterByLetterOnItsArc) {
 
 TEST_F(Widgets, AMessageFadesWithItsText) {
   auto* message = scene->add(YRMessageSprite::spriteWithImageAndText("ui_tck_2.png", "Stamp"));
+  message->fadeIn();
+  game.wait(0.1);
+  EXPECT_THAT((std::array{message->opacity(), game.find<Label>()->opacity()}), ElementsAre(85, 85));
+  game.wait(0.2);
   message->fadeOut();
   game.wait(0.3);
   EXPECT_TRUE(game.showsText("Stamp"));

@@ -56,7 +56,7 @@ MicroWaveSwitchSptrite* MicroWaveSwitchSptrite::spriteWithBomttomImageAndSwitchI
 MicroWaveSwitchSptrite::MicroWaveSwitchSptrite(Picture dial, Picture knob, Picture mark, float maxAngle)
     : Sprite(std::move(dial)),
       knob_(add(make<YRRotateSprite>(std::move(knob)), {.at = center()})),
-      mark_(add(Sprite::create(std::move(mark)), {.at = center(), .rotation = maxAngle})),
+      mark_(add(Sprite::create(std::move(mark)), {.at = center(), .rotation = maxAngle, .opacity = 0})),
       maxAngle_(maxAngle) {
   knob_->setDelegate(this);
   mark_->setAnchor({0.5f, -height() / (2 * mark_->height())});  // just outside the dial

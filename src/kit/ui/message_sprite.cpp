@@ -20,6 +20,12 @@ void YRMessageSprite::setText(const std::string& key) {
   label_->setText(PZSupports::PZLanguages::curLanguages()->valueForString(key));
 }
 
+void YRMessageSprite::fadeIn() {
+  setOpacity(0);
+  label_->setOpacity(0);
+  fadeBothTo(kOpaque);
+}
+
 void YRMessageSprite::fadeBothTo(int opacity) {
   run(fadeTo(0.3f, opacity));
   label_->run(fadeTo(0.3f, opacity));

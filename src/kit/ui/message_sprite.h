@@ -10,7 +10,7 @@ class YRMessageSprite : public engine::Sprite {
   YRMessageSprite(engine::Picture picture, const std::string& key);
 
   void setText(const std::string& key);
-  void fadeIn() { fadeBothTo(engine::kOpaque); }
+  void fadeIn();
   void fadeOut() { fadeBothTo(0); }
 
  private:

@@ -112,9 +112,10 @@ void PopupSprite::addRows(int firstIndex, int count, int perRow) {
 }
 
 MenuItem* PopupSprite::makeItem(int index) {
-  return MenuItem::create(dataSource->imageNameForItem(this, ItemState::Normal, index),
-                          dataSource->imageNameForItem(this, ItemState::Pressed, index),
-                          {this, &PopupSprite::clickCupMenuItem, index});
+  auto* item = MenuItem::create(dataSource->imageNameForItem(this, ItemState::Normal, index),
+                                dataSource->imageNameForItem(this, ItemState::Pressed, index));
+  item->setOnTap({this, &PopupSprite::clickCupMenuItem, item});
+  return item;
 }
 
 void PopupSprite::clickLeft() { turnPage(-1, Event::PagedLeft); }
@@ -127,9 +128,10 @@ void PopupSprite::turnPage(int by, Event event) {
   if (dataSource) dataSource->didReceiveEvent(this, event);
 }
 
-void PopupSprite::clickCupMenuItem(int index) {
+void PopupSprite::clickCupMenuItem(const MenuItem* item) {
   if (mode_ != Mode::Palette) closeCupMenu();
-  dataSource->didSelectItem(this, index);
+  dataSource->didSelectItem(this,
+                            item->tag() - kFirstItemTag + page_ * dataSource->numberOfItemsInPage(this));
 }
 
 void PopupSprite::popBack() {

@@ -45,11 +45,14 @@ class PopupSprite : public engine::Sprite {
   void reloadData();
   void clickLeft();
   void clickRight();
+  /// `item` is one of the page that is shown.
+  void clickCupMenuItem(const engine::MenuItem* item);
   /// Slides up, then closes.
   void popBack();
   void clickClose();
   /// Closes without a report.
   void closeCupMenu();
+  void changeCupNames() {}
 
   /// Not owned. Set it before the panel enters the stage.
   PopupSpriteDataSource* dataSource = nullptr;
@@ -60,7 +63,6 @@ class PopupSprite : public engine::Sprite {
   engine::MenuItem* makeItem(int index);
   void addRows(int firstIndex, int count, int perRow);
   void turnPage(int by, PopupSpriteDataSource::Event event);
-  void clickCupMenuItem(int index);
 
   Mode mode_;
   int page_ = 0;

@@ -1,6 +1,7 @@
 #include "kit/ui/pop_layer.h"
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "kit/ui/utilities.h"
 
 using namespace engine;
@@ -47,7 +48,7 @@ void PZPopLayer::addBackground(const Dressing& dressing) {
 }
 
 void PZPopLayer::addTitleButton(const Picture& normal, const Picture& pressed, bool atRight) {
-  auto* button = MenuItem::create(normal, pressed, {this, &PZPopLayer::closeView});
+  auto* button = MenuItem::create(normal, pressed, {this, &PZPopLayer::removeFromParent});
   const float inset = button->width() / 2;
   addButton(*title_, button, {.at = {atRight ? kSizeDevice.width - inset : inset, title_->height() / 2}});
   selfDismiss_ = false;
@@ -68,6 +69,12 @@ void PZPopLayer::setIcon(Picture picture) {
 void PZPopLayer::removeFromParent() {
   ColorLayer::removeFromParent();
   if (background_) background_->removeFromParent();
+}
+
+// A button that another finger is holding would otherwise fire under the dialog, and open a second one.
+void PZPopLayer::onEnter() {
+  input().cancelFingersOf([](const Node& node) { return dynamic_cast<const Menu*>(&node) != nullptr; });
+  onEnter_();
 }
 
 bool PZPopLayer::touchBegan(const Touch&) {

@@ -7,9 +7,17 @@
 
 namespace PZUI {
 
+class PopLayerCloseDelegate {
+ public:
+  virtual void closeView(engine::Node* sender) = 0;
+
+ protected:
+  ~PopLayerCloseDelegate() = default;
+};
+
 /// The modal layer under every dialog. While it is shown it takes each touch that the menus on it leave. It
 /// is black and starts transparent, so it also serves as the veil over the screen behind.
-class PZPopLayer : public engine::ColorLayer {
+class PZPopLayer : public engine::ColorLayer, public PopLayerCloseDelegate {
  public:
   static constexpr int kTouchPriority = -128;
 
@@ -46,14 +54,23 @@ class PZPopLayer : public engine::ColorLayer {
   engine::Sprite* setTitleBackground(engine::Picture picture);
   void setIcon(engine::Picture picture);
 
+  /// Kept for the owner: the layer itself takes touches everywhere.
+  engine::Rect getTouchFrame() const { return touchFrame_; }
+  void setTouchFrame(const engine::Rect& frame) { touchFrame_ = frame; }
+  engine::Rect getUnTouchFrame() const { return unTouchFrame_; }
+  void setUnTouchFrame(const engine::Rect& frame) { unTouchFrame_ = frame; }
+
+  /// Called as the layer enters and leaves the stage. Each callback brings its own target.
+  const engine::Callback& getOnEnterSelector() const { return onEnter_; }
   void setOnEnterSelector(engine::Callback callback) { onEnter_ = std::move(callback); }
+  const engine::Callback& getOnExitSelector() const { return onExit_; }
   void setOnExitSelector(engine::Callback callback) { onExit_ = std::move(callback); }
 
-  void closeView() { removeFromParent(); }
+  void closeView(Node* /*sender*/) override { removeFromParent(); }
   void removeFromParent() override;
 
  protected:
-  void onEnter() override { onEnter_(); }
+  void onEnter() override;
   void onExit() override { onExit_(); }
   bool touchBegan(const engine::Touch& touch) override;
 
@@ -64,6 +81,8 @@ class PZPopLayer : public engine::ColorLayer {
   engine::Weak<engine::Sprite> background_;
   engine::Weak<engine::Sprite> title_;
   engine::Weak<engine::Sprite> icon_;
+  engine::Rect touchFrame_ = engine::Rect::from(kSizeDevice.at(0, 1), kSizeDevice);
+  engine::Rect unTouchFrame_ = engine::Rect::from(kSizeDevice.at(-1, -1), {});
   engine::Callback onEnter_;
   engine::Callback onExit_;
   bool selfDismiss_ = true;

@@ -20,7 +20,7 @@ PZUI::PZPopLayer* PZScrollView::showPopupScrollViewWithDelegate(PZScrollViewDele
   popUp->setIsSelfDismiss(false);
   director().runningScene()->add(PZUtilities::scaleLayerToLeftbottom(popUp), {.z = 10});
 
-  auto* view = make<PZScrollView>(Size{kW, kW * windowSize().height / windowSize().width}, delegate);
+  auto* view = createWithSize({kW, kW * windowSize().height / windowSize().width}, delegate);
   view->reloadData();
   popUp->add(view);
 

@@ -23,6 +23,11 @@ class PZScrollView : public GridView {
   /// Shows the pop-up on the running scene, and gives its modal layer. The delegate must outlive it.
   static PZUI::PZPopLayer* showPopupScrollViewWithDelegate(PZScrollViewDelegate* delegate);
 
+  /// Empty until `reloadData`.
+  static PZScrollView* createWithSize(engine::Size viewSize, PZScrollViewDelegate* delegate) {
+    return engine::make<PZScrollView>(viewSize, delegate);
+  }
+
   PZScrollView(engine::Size viewSize, PZScrollViewDelegate* delegate)
       : GridView(viewSize), delegate_(delegate) {}
 

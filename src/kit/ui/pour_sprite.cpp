@@ -89,5 +89,5 @@ void YRPourOutAccelerateSprite::startAccelerateTipAction() {
 
 void YRPourOutAccelerateSprite::stopAccelerateTipAction() {
   stopSwinging();
-  if (arrow_) std::exchange(arrow_, nullptr)->removeFromParent();
+  if (arrow_) tipSpriteRemoveCallFunc(std::exchange(arrow_, nullptr));
 }

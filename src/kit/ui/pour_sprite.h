@@ -49,6 +49,7 @@ class YRPourOutAccelerateSprite : public MotionSprite {
   /// Answers whether it has come to where it pours.
   bool turnTowardsTarget();
   void startSpritePourOutInTouchCallFunc();
+  static void tipSpriteRemoveCallFunc(Node* tip) { tip->removeFromParent(); }
 
   YRPourOutAccelerateSpriteDelegate* delegate_ = nullptr;
   PourOutOrientationEnum orientation_ = PourOutOrientationEnum::Left;

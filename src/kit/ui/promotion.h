@@ -10,9 +10,13 @@ class PZVomboSprite : public engine::Node {
 
   PZVomboSprite(float offsetAlpha, float radius, float animStartDelay);
 
+  // The letters are laid out once, so setting these later moves nothing.
   float getOffsetAlpha() const { return offsetAlpha_; }
+  void setOffsetAlpha(float offsetAlpha) { offsetAlpha_ = offsetAlpha; }
   float getRadius() const { return radius_; }
+  void setRadius(float radius) { radius_ = radius; }
   float getAnimStartDelay() const { return animStartDelay_; }
+  void setAnimStartDelay(float seconds) { animStartDelay_ = seconds; }
 
  private:
   void layOutInRow(float advance);

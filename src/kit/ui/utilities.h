@@ -83,4 +83,5 @@ class PZUtilities : public PZLayout {
   /// mail.
   static void save();
   static void mail();
+  static void facebook() {}
 };
