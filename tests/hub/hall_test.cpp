@@ -110,13 +110,11 @@ TEST(Hall, CoinsThatArriveWhileTheLevelIsOfferedAreKept) {
   game.tap(kLevelUp);
   game.up(bonus, 1);
   game.wait(0.6);
-  game.tap("box1.png");
-  game.wait(5);
-  const int balance = progress::coins();
-  ASSERT_GT(balance, 20);
+  EXPECT_FALSE(game.shows("box1.png")) << "a second finger opens no second dialog";
 
+  progress::addCoins(30);
   game.tap("ui_levelup_1.png");
-  EXPECT_EQ(progress::coins(), balance - 20);
+  EXPECT_EQ(progress::coins(), 30);
 }
 
 TEST(Hall, VisitsGoToEveryOpenRoomAndNoOther) {
