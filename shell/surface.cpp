@@ -113,6 +113,12 @@ std::optional<Event> translate(const SDL_Event& event) {
   }
 }
 
+/// What was pressed behind a dialog would otherwise act once it has closed. Releases still count.
+void dropWaitingPresses() {
+  SDL_PumpEvents();
+  for (const SDL_EventType press : {SDL_MOUSEBUTTONDOWN, SDL_FINGERDOWN, SDL_KEYDOWN}) SDL_FlushEvent(press);
+}
+
 SDL_Point drawableSize() {
   SDL_Point size{};
   SDL_GL_GetDrawableSize(window, &size.x, &size.y);
@@ -169,7 +175,9 @@ JNIEXPORT jint Java_nursery_Surface_ask(JNIEnv* env, jclass, jstring title, jstr
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window,         texts[0].c_str(), texts[1].c_str(),
                                texts[3].empty() ? 1 : 2,   buttons.data(), &kDialogColors};
   int answer = 0;
-  return SDL_ShowMessageBox(&box, &answer) == 0 ? std::max(answer, 0) : -1;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) return -1;
+  dropWaitingPresses();
+  return std::max(answer, 0);
 }
 
 JNIEXPORT void Java_nursery_Surface_setBusy(JNIEnv*, jclass, jboolean busy) {

@@ -1,5 +1,6 @@
 package nursery;
 
+import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
 import java.util.Iterator;
 import java.util.List;
@@ -13,7 +14,7 @@ final class Options {
   int width;
 
   int height;
-  Path data = defaultData();
+  Path data;
   Path assets = Path.of(System.getProperty("nursery.assets", "assets"));
   boolean verbose;
 
@@ -22,13 +23,13 @@ final class Options {
       String option = words.next();
       switch (option) {
         case "--size" -> readSize(valueOf(option, words));
-        case "--data" -> data = Path.of(valueOf(option, words));
-        case "--assets" -> assets = Path.of(valueOf(option, words));
+        case "--data" -> data = pathOf(valueOf(option, words));
+        case "--assets" -> assets = pathOf(valueOf(option, words));
         case "--verbose" -> verbose = true;
         default -> throw new Refusal("unknown option " + option + "; ./play --help lists them");
       }
     }
-    data = data.toAbsolutePath();
+    data = (data == null ? defaultData() : data).toAbsolutePath();
     assets = assets.toAbsolutePath();
   }
 
@@ -51,10 +52,18 @@ final class Options {
     }
   }
 
-  private static Path defaultData() {
+  private static Path pathOf(String name) throws Refusal {
+    try {
+      return Path.of(name);
+    } catch (InvalidPathException error) {
+      throw new Refusal("this locale cannot spell the folder " + name + "; choose a UTF-8 one");
+    }
+  }
+
+  private static Path defaultData() throws Refusal {
     String xdg = System.getenv("XDG_DATA_HOME");
     String home = System.getenv().getOrDefault("HOME", System.getProperty("user.home"));
-    Path base = xdg != null && xdg.startsWith("/") ? Path.of(xdg) : Path.of(home, ".local", "share");
+    Path base = xdg != null && xdg.startsWith("/") ? pathOf(xdg) : pathOf(home + "/.local/share");
     return base.resolve("little-nursery");
   }
 }

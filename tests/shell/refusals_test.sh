@@ -15,6 +15,7 @@ refuses "--size needs an upright window" --size 800x600
 refuses "--size needs an upright window" --size large
 refuses "there is no asset pack" --assets "$scratch"
 refuses "cannot keep progress" --data /dev/null/data
+LC_ALL=C refuses "cannot spell" --data "$scratch/bébé"
 refuses "there is no display"
 
 start_display

@@ -10,7 +10,10 @@ for reminder in "1 3600" "2 90000" "3 176400"; do
 done
 
 click 22 458
+eventually "the notice opens" window_named "More games"
+click 22 458
 answer_dialog "More games" Return
+(($(grep -c showMoreApp "$scratch/log") == 1)) || fail "a click behind a dialog is dropped"
 xdotool key Escape
 answer_dialog "Goodbye" Escape
 kill -0 "$game" || fail "staying keeps the game open"
