@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "kit/app/notification_names.h"
+#include "kit/app/progress.h"
 #include "kit/app/sounds.h"
 #include "kit/ui/utilities.h"
 
@@ -60,10 +61,16 @@ void FingerActivity::addBookAndGiftButton() {
 
 void FingerActivity::addLock(Tool* tool, const Price& price, Node* holder) {
   lockedTool_ = tool;
+  price_ = price;
   lockHolder_ = holder;
   Sprite* badge = PZUtilities::addLockOnNode(*holder);
   badge->setZ(1);
   lockTool(tool, price, badge);
+}
+
+/// The store has the last word on the lock, also on the way back from the mini-games.
+void FingerActivity::onEnter() {
+  if (lockedTool_ && progress::isUnlocked(price_.key)) Activity::onToolPurchaseSucceeded(price_.tag);
 }
 
 void FingerActivity::fingerDown(const Touch& touch) {
@@ -98,8 +105,16 @@ void FingerActivity::openBox(Sprite* box, Tool* tool) {
   playToolAnimation(*box);
 }
 
-bool FingerActivity::isWithin(Vec2 place, Vec2 target, Size reach) {
-  return std::abs(place.x - target.x) < reach.width && std::abs(place.y - target.y) < reach.height;
+bool FingerActivity::isNear(const Tool* tool, Vec2 target, Size reach) {
+  return std::abs(tool->x() - target.x) < reach.width && std::abs(tool->y() - target.y) < reach.height;
+}
+
+void FingerActivity::returnUnused(Tool* tool) {
+  tool->run(sequence(goHome(tool), call(this, &FingerActivity::toolMoveToDeskCallback, tool)));
+}
+
+void FingerActivity::returnAfterUse(Tool* tool) {
+  tool->run(sequence(moveTo(0.3f, tool->home()), call(this, &FingerActivity::toolMoveToDeskCallback, tool)));
 }
 
 void FingerActivity::placeBanner(Sprite* banner) {
@@ -117,6 +132,6 @@ void FingerActivity::isPassTheLevel() {
     balloon->run(forever(animate(0.2f, {balloonPicture(each.picture), balloonPicture(each.picture + 1)})));
     balloon->run(sequence(delay(each.waitSeconds),
                           moveBy(each.riseSeconds, {0, kSizeDevice.height + balloon->height()}),
-                          removeSelf()));
+                          call(this, &FingerActivity::isPassTheLevelCallback, balloon)));
   }
 }

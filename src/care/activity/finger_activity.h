@@ -8,7 +8,7 @@
 /// ends.
 class FingerActivity : public Activity {
  protected:
-  /// What the tissue is to wipe away. Either callback may be left empty.
+  /// What the tissue is to wipe away. `wiping` may be left empty; `gone` removes the sprite.
   struct Mess {
     engine::Sprite* sprite = nullptr;
     /// How near the tissue must come to its middle.
@@ -41,8 +41,22 @@ class FingerActivity : public Activity {
   /// The turn of a tool that is kept in a box: it is the box that pulses.
   static void openBox(engine::Sprite* box, Tool* tool);
 
-  /// Whether the two places are less than `reach` apart on each axis.
-  static bool isWithin(engine::Vec2 place, engine::Vec2 target, engine::Size reach);
+  /// A point of another node in the tray's space, where the tools move.
+  engine::Vec2 onTray(const engine::Node& node, engine::Vec2 point) const {
+    return node.convert(point, *tray_);
+  }
+  /// In the window.
+  static engine::Vec2 middleOf(const engine::Node& node) { return node.toWorld(node.center()); }
+  /// Whether the tool is less than `reach` from a point of its parent, on each axis.
+  static bool isNear(const Tool* tool, engine::Vec2 target, engine::Size reach = kReach);
+
+  // Three ways back to the tray. The last two end in `toolMoveToDeskCallback`.
+
+  void slideHome(Tool* tool) { tool->run(goHome(tool)); }
+  void returnUnused(Tool* tool);
+  void returnAfterUse(Tool* tool);
+  /// Stows the tissue, so an override calls this one.
+  virtual void toolMoveToDeskCallback(Tool* tool);
 
   /// The tissue's turn. Its task is ticked when the mess is gone and it is back in its box.
   void offerTissue(Mess mess);
@@ -58,17 +72,20 @@ class FingerActivity : public Activity {
   Tool* tissue_ = nullptr;
 
  private:
+  void onEnter() override;
   void placeBanner(engine::Sprite* banner) override;
   void onToolPurchaseSucceeded(int tag) override;
 
   void moveZhijin();
   void dropTissue();
   void endWipe();
-  void stowTissue();
+
+  void isPassTheLevelCallback(engine::Node* balloon) { balloon->removeFromParent(); }
 
   /// The steps come strictly one after another, so one finger serves them all.
   Prompt finger_;
   Mess mess_;
   Tool* lockedTool_ = nullptr;
+  Price price_{};
   engine::Node* lockHolder_ = nullptr;
 };

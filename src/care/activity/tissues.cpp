@@ -17,18 +17,17 @@ constexpr Vec2 kTopOfTissue = pixels(90, 128);
 
 void FingerActivity::addTissues(const char* banner, int coins, float across, int boxZ) {
   tissueBox_ = addBox(kTissueBox, {across, 0.1f}, boxZ);
-  tissue_ =
-      addTool(*tray_, {.picture = kTissue, .banner = banner, .icon = kTissueIcon, .coins = coins},
-              {.at = tissueBox_->convert(kTopOfTissue, *tray_), .anchor = {0.5f, 1}, .opacity = 0, .z = 3},
-              {.grabbed = {this, &FingerActivity::pullTissue},
-               .moved = {this, &FingerActivity::moveZhijin},
-               .dropped = {this, &FingerActivity::dropTissue}});
+  tissue_ = addTool(*tray_, {.picture = kTissue, .banner = banner, .icon = kTissueIcon, .coins = coins},
+                    {.at = onTray(*tissueBox_, kTopOfTissue), .anchor = {0.5f, 1}, .opacity = 0, .z = 3},
+                    {.grabbed = {this, &FingerActivity::pullTissue},
+                     .moved = {this, &FingerActivity::moveZhijin},
+                     .dropped = {this, &FingerActivity::dropTissue}});
 }
 
 void FingerActivity::offerTissue(Mess mess) {
   mess_ = std::move(mess);
   openBox(tissueBox_, tissue_);
-  HomeShowPrompt(tissueBox_->worldBox().center(), mess_.sprite->worldBox().center());
+  HomeShowPrompt(middleOf(*tissueBox_), middleOf(*mess_.sprite));
 }
 
 void FingerActivity::pullTissue() {
@@ -38,13 +37,13 @@ void FingerActivity::pullTissue() {
 
 void FingerActivity::dropTissue() {
   tissue_->setOpacity(0);
-  tissue_->run(goHome(tissue_));
+  slideHome(tissue_);
 }
 
 void FingerActivity::moveZhijin() {
   Sprite* mess = mess_.sprite;
-  const Vec2 target = mess->convert(mess->center(), *tray_);
-  if (!isWithin(tissue_->position(), target, mess_.reach)) return;
+  const Vec2 target = onTray(*mess, mess->center());
+  if (!isNear(tissue_, target, mess_.reach)) return;
 
   takeOver(tissue_);
   tissue_->setPosition(target);
@@ -56,12 +55,12 @@ void FingerActivity::moveZhijin() {
 }
 
 void FingerActivity::endWipe() {
-  std::exchange(mess_.sprite, nullptr)->removeFromParent();
-  tissue_->run(sequence(moveTo(0.3f, tissue_->home()), call(this, &FingerActivity::stowTissue)));
-  mess_.gone();
+  std::exchange(mess_, {}).gone();
+  returnAfterUse(tissue_);
 }
 
-void FingerActivity::stowTissue() {
+void FingerActivity::toolMoveToDeskCallback(Tool* tool) {
+  if (tool != tissue_) return;
   tissue_->setOpacity(0);
   removeIconPicture();
   afterMovetooTarget(tissue_);

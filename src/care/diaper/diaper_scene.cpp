@@ -3,9 +3,10 @@
 #include "engine/engine.h"
 
 using namespace engine;
-using Room = KWA_BabyDiaperScene;
 
 namespace {
+
+using Room = KWA_BabyDiaperScene;
 
 constexpr ToolSetup kUnderpad{.picture = "hnb_xzl_gnd.png",
                               .banner = "tsb_hnb_1.png",
@@ -37,29 +38,31 @@ constexpr const char* kPowderBox = "hnb_tool_ssf_2.png";
 
 }  // namespace
 
-Scene* Room::scene() { return sceneOf<Room>(); }
-
-Room::KWA_BabyDiaperScene(Scene& scene) : FingerActivity(scene, "KWA_BabyDiaperScene", "ui_bg_4.jpg") {
+KWA_BabyDiaperScene::KWA_BabyDiaperScene(Scene& scene)
+    : FingerActivity(scene, "KWA_BabyDiaperScene", "ui_bg_4.jpg") {
   initBody();
   initTool();
   addBookAndGiftButton();
 }
 
-void Room::initBody() {
+void KWA_BabyDiaperScene::initBody() {
   bed_ = bodyLayer_->add(Sprite::create(kBed), {.anchor = {0, 0}});
   addBaby(*bed_, Baby::Setting::Diaper);
   Sprite* worn = baby_->diaper();
   worn->add(Sprite::create(kStain), {.at = {worn->width() / 2, 44 * sizeScale}, .z = 1});
 
-  Sprite* torso = baby_->torso();
-  germs_ = torso->add(Sprite::create(kGerms), {.at = pixels(208, 380)});
+  germs_ = baby_->torso()->add(Sprite::create(kGerms), {.at = pixels(208, 380)});
   germs_->setVisible(false);
-  stars_ = baby_->add(make<SparkleStars>(), {.at = torso->convert(pixels(62, 332), *baby_), .z = 5});
-  stars_->setVisible(false);
+  initStartNode();
   baby_->playCryAnimation();
 }
 
-void Room::initTool() {
+void KWA_BabyDiaperScene::initStartNode() {
+  stars_ = baby_->add(make<SparkleStars>(), {.at = baby_->torso()->convert(pixels(62, 332), *baby_), .z = 5});
+  stars_->setVisible(false);
+}
+
+void KWA_BabyDiaperScene::initTool() {
   addTray(kTray);
   underpad_ =
       addTool(*tray_, kUnderpad, {.at = tray_->size().at(0.12f, 0.4f), .z = kToolZ},
@@ -77,7 +80,7 @@ void Room::initTool() {
   showUnderpadPrompt();
 }
 
-void Room::addTrashCan() {
+void KWA_BabyDiaperScene::addTrashCan() {
   trashCan_ = addTool(*tray_, kTrashCan,
                       {.at = tray_->size().at(0.3f, 0.1f), .anchor = {0.5f, 0}, .scale = 0.58f, .z = kToolZ},
                       {.grabbed = {this, &Room::fetchTrashCan}});
@@ -86,7 +89,7 @@ void Room::addTrashCan() {
   trashCanFront_->setColor(kWaitingTint);
 }
 
-void Room::addPowder() {
+void KWA_BabyDiaperScene::addPowder() {
   powderBox_ = addBox(kPowderBox, {0.7f, 0.18f});
   powderBox_->setScale(kPowderBoxScale);
   puff_ =
@@ -95,7 +98,7 @@ void Room::addPowder() {
   puff_->setColor(kWaitingTint);
 }
 
-void Room::onTaskDone(Tool* tool) {
+void KWA_BabyDiaperScene::onTaskDone(Tool* tool) {
   if (tool == underpad_) {
     trashCanFront_->setColor(kWhite);
     setToolStatus(trashCan_);
@@ -110,12 +113,17 @@ void Room::onTaskDone(Tool* tool) {
   }
 }
 
-void Room::onBookOpened() {
+void KWA_BabyDiaperScene::toolMoveToDeskCallback(Tool* tool) {
+  FingerActivity::toolMoveToDeskCallback(tool);
+  if (tool == dirtyDiaper_) restoreDirtyDiaper();
+}
+
+void KWA_BabyDiaperScene::onBookOpened() {
   FingerActivity::onBookOpened();
   topBar_->setAllButtonTouchEnable(false);
 }
 
-void Room::onBookClosed() {
+void KWA_BabyDiaperScene::onBookClosed() {
   FingerActivity::onBookClosed();
   topBar_->setAllButtonTouchEnable(true);
   // The puff can be played with after its step, but the book gives back only the tool whose turn it is.

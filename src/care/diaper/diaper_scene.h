@@ -8,7 +8,7 @@
 /// on and tapped shut flap by flap.
 class KWA_BabyDiaperScene : public FingerActivity {
  public:
-  static engine::Scene* scene();
+  static engine::Scene* scene() { return sceneOf<KWA_BabyDiaperScene>(); }
 
   explicit KWA_BabyDiaperScene(engine::Scene& scene);
 
@@ -17,19 +17,18 @@ class KWA_BabyDiaperScene : public FingerActivity {
   static constexpr float kPowderBoxScale = 0.65f;
 
   void initBody();
+  void initStartNode();
   void initTool();
   void addTrashCan();
   void addPowder();
 
   void onTaskDone(Tool* tool) override;
+  void toolMoveToDeskCallback(Tool* tool) override;
   void onBookOpened() override;
   void onBookClosed() override;
 
   // diaper_steps.cpp
-  /// A point of another node in the tray's space, where the tools move.
-  engine::Vec2 onTray(const engine::Node& node, engine::Vec2 point) const {
-    return node.convert(point, *tray_);
-  }
+
   void putBack(Tool* tool);
 
   void showUnderpadPrompt();
@@ -46,6 +45,7 @@ class KWA_BabyDiaperScene : public FingerActivity {
 
   void offerTissueForGerms();
   void pullTissue() override;
+  void zhenJunFadeOutCallBack();
 
   void grabPuff();
   void shuangshenEffect();
@@ -60,7 +60,7 @@ class KWA_BabyDiaperScene : public FingerActivity {
 
   engine::Sprite* bed_ = nullptr;
   engine::Weak<engine::Sprite> germs_;
-  SparkleStars* stars_ = nullptr;
+  engine::Weak<SparkleStars> stars_;
 
   Tool* underpad_ = nullptr;
   Tool* trashCan_ = nullptr;

@@ -6,9 +6,10 @@
 #include "engine/engine.h"
 
 using namespace engine;
-using Room = KWA_BabyDiaperScene;
 
 namespace {
+
+using Room = KWA_BabyDiaperScene;
 
 constexpr ToolSetup kDirtyDiaper{.picture = "hnb_tool_znb.png", .banner = "tsb_hnb_2.png"};
 constexpr const char* kSpreadUnderpad = "hnb_tool_gnd.png";
@@ -38,31 +39,29 @@ struct Flap {
   }
 };
 
+/// The front, the left tab and the right tab.
 constexpr std::array kFlaps{
-    Flap{pixels(118, 40), pixels(238, 134), pixels(184, 56), pixels(184, 224), "hnb_xzt_nb_2.png"},  // front
-    Flap{pixels(0, 190), pixels(100, 240), pixels(30, 228), pixels(180, 196), "hnb_xzt_nb_3.png"},   // left
-    Flap{pixels(270, 190), pixels(356, 240), pixels(314, 228), pixels(180, 196),
-         "hnb_xzt_nb_4.png"},  // right
+    Flap{pixels(118, 40), pixels(238, 134), pixels(184, 56), pixels(184, 224), "hnb_xzt_nb_2.png"},
+    Flap{pixels(0, 190), pixels(100, 240), pixels(30, 228), pixels(180, 196), "hnb_xzt_nb_3.png"},
+    Flap{pixels(270, 190), pixels(356, 240), pixels(314, 228), pixels(180, 196), "hnb_xzt_nb_4.png"},
 };
-
-Vec2 middleOf(const Node& node) { return node.toWorld(node.center()); }
 
 }  // namespace
 
-void Room::putBack(Tool* tool) {
+void KWA_BabyDiaperScene::putBack(Tool* tool) {
   tool->setScale(1);
-  tool->run(goHome(tool));
+  slideHome(tool);
 }
 
 // The underpad.
 
-void Room::showUnderpadPrompt() {
+void KWA_BabyDiaperScene::showUnderpadPrompt() {
   HomeShowPrompt(underpad_->toWorld(underpad_->size().at(0.4f, 0.5f)), baby_->torso()->toWorld(kUnderBottom));
 }
 
-void Room::moveNiaoDian() {
+void KWA_BabyDiaperScene::moveNiaoDian() {
   const float reach = underpad_->width() / 2;
-  if (!isWithin(underpad_->position(), onTray(*baby_->torso(), kUnderBottom), {reach, reach})) return;
+  if (!isNear(underpad_, onTray(*baby_->torso(), kUnderBottom), {reach, reach})) return;
   takeOver(underpad_);
   underpad_->removeFromParent();
   baby_->torso()->add(Sprite::create(kSpreadUnderpad), {.at = kUnderBottom, .anchor = {0.5f, 0.6f}, .z = -2});
@@ -72,26 +71,23 @@ void Room::moveNiaoDian() {
 
 // The trash can and the dirty diaper.
 
-void Room::showTrashCanPrompt() {
+void KWA_BabyDiaperScene::showTrashCanPrompt() {
   HomeShowPrompt(middleOf(*trashCan_), bed_->toWorld(kAboveBedside), kAboveTrashCanZ);
 }
 
-void Room::fetchTrashCan() {
+void KWA_BabyDiaperScene::fetchTrashCan() {
   trashCan_->setTouchEnabled(false);
   trashCan_->run(
       sequence(moveTo(0.3f, onTray(*bed_, kBedside)), call(this, &Room::laJiTongMoveToSideCallback)));
 }
 
-void Room::laJiTongMoveToSideCallback() {
+void KWA_BabyDiaperScene::laJiTongMoveToSideCallback() {
   Sprite* worn = baby_->diaper();
-  const auto slideBack = [this] {
-    dirtyDiaper_->run(sequence(goHome(dirtyDiaper_), call(this, &Room::restoreDirtyDiaper)));
-  };
   dirtyDiaper_ =
       addTool(*tray_, kDirtyDiaper, {.at = onTray(*worn, worn->center()), .opacity = 0, .z = kToolZ},
               {.grabbed = {this, &Room::liftDirtyDiaper},
                .moved = {this, &Room::moveJiuZhiNiaoKu},
-               .dropped = {this, slideBack}});
+               .dropped = {this, [this] { returnUnused(dirtyDiaper_); }}});
   dirtyDiaper_->setTouchEnabled(true);
   HomeChangePrompt();
   HomeShowPrompt(middleOf(*dirtyDiaper_), trashCan_->toWorld(trashCan_->size().at(0.5f, 0.8f)),
@@ -99,7 +95,7 @@ void Room::laJiTongMoveToSideCallback() {
   worn->run(forever(sequence(fadeTo(0.5f, 190), delay(0.2f), fadeTo(0.5f, kOpaque))));
 }
 
-void Room::liftDirtyDiaper() {
+void KWA_BabyDiaperScene::liftDirtyDiaper() {
   Sprite* worn = baby_->diaper();
   worn->stopActions();
   worn->setOpacity(kOpaque);
@@ -108,14 +104,14 @@ void Room::liftDirtyDiaper() {
   germs_->setVisible(true);
 }
 
-void Room::restoreDirtyDiaper() {
+void KWA_BabyDiaperScene::restoreDirtyDiaper() {
   baby_->diaper()->setVisible(true);
   dirtyDiaper_->setOpacity(0);
   germs_->setVisible(false);
 }
 
-void Room::moveJiuZhiNiaoKu() {
-  if (!isWithin(dirtyDiaper_->position(), onTray(*trashCan_, kRim), kReach)) return;
+void KWA_BabyDiaperScene::moveJiuZhiNiaoKu() {
+  if (!isNear(dirtyDiaper_, onTray(*trashCan_, kRim))) return;
   takeOver(dirtyDiaper_);
   const Size can = trashCan_->size();
   trashCan_->add(dirtyDiaper_, {.at = can.center(), .z = 2});
@@ -124,45 +120,50 @@ void Room::moveJiuZhiNiaoKu() {
                              call(this, &Room::laJiMoveToLaJiTongCallback)));
 }
 
-void Room::laJiMoveToLaJiTongCallback() {
+void KWA_BabyDiaperScene::laJiMoveToLaJiTongCallback() {
   const Vec2 outside = onTray(*toolLayer_, {1.2f * kSizeDevice.width, -0.5f * trashCan_->height()});
   trashCan_->run(sequence(moveTo(0.3f, outside), call(this, &Room::laJiTongMoveOutSceneCallback)));
 }
 
-void Room::laJiTongMoveOutSceneCallback() {
+void KWA_BabyDiaperScene::laJiTongMoveOutSceneCallback() {
   removeIconPicture();
   afterMovetooTarget(trashCan_);
 }
 
 // The tissue.
 
-void Room::offerTissueForGerms() {
+void KWA_BabyDiaperScene::offerTissueForGerms() {
   offerTissue({.sprite = germs_,
                .reach = germs_->size() * 0.5f,
-               .wiping = {stars_, &Node::setVisible, true},
-               .gone = {baby_, &Baby::stopCryAnimation}});
+               .wiping = {stars_.get(), &Node::setVisible, true},
+               .gone = {this, &Room::zhenJunFadeOutCallBack}});
 }
 
-void Room::pullTissue() {
+void KWA_BabyDiaperScene::pullTissue() {
   FingerActivity::pullTissue();
   tissueBox_->setScale(1);
 }
 
+void KWA_BabyDiaperScene::zhenJunFadeOutCallBack() {
+  germs_->removeFromParent();
+  baby_->stopCryAnimation();
+}
+
 // The powder.
 
-void Room::grabPuff() {
+void KWA_BabyDiaperScene::grabPuff() {
   powderBox_->stopActions();
   powderBox_->setScale(kPowderBoxScale);
   shuangshenEffect();
   baby_->playSmileAnimation(true);
 }
 
-void Room::shuangshenEffect() {
+void KWA_BabyDiaperScene::shuangshenEffect() {
   powderCloud_ =
       puff_->add(ParticleSystem::burst(kPowderCloud), {.at = puff_->size().at(0.5f, 0.4f), .z = -1});
 }
 
-void Room::dropPuff() {
+void KWA_BabyDiaperScene::dropPuff() {
   if (powderCloud_) powderCloud_->removeFromParent();
   puff_->showTrayPicture();
   putBack(puff_);
@@ -173,10 +174,12 @@ void Room::dropPuff() {
 
 // The new diaper.
 
-void Room::showNewDiaperPrompt() { HomeShowPrompt(middleOf(*newDiaper_), baby_->torso()->toWorld(kHips)); }
+void KWA_BabyDiaperScene::showNewDiaperPrompt() {
+  HomeShowPrompt(middleOf(*newDiaper_), baby_->torso()->toWorld(kHips));
+}
 
-void Room::moveNiaoBu() {
-  if (!isWithin(newDiaper_->position(), onTray(*baby_->torso(), kHips), kReach)) return;
+void KWA_BabyDiaperScene::moveNiaoBu() {
+  if (!isNear(newDiaper_, onTray(*baby_->torso(), kHips))) return;
   takeOver(newDiaper_);
   newDiaper_->setVisible(false);
   baby_->diaper()->removeFromParent();
@@ -184,19 +187,19 @@ void Room::moveNiaoBu() {
   showFlapPrompt();
 }
 
-void Room::showFlapPrompt() {
+void KWA_BabyDiaperScene::showFlapPrompt() {
   const Flap& flap = kFlaps.at(flapsClosed_);
   HomeShowPrompt(openDiaper_->toWorld(flap.swipeFrom), openDiaper_->toWorld(flap.swipeTo));
 }
 
-void Room::fingerDown(const Touch& touch) {
+void KWA_BabyDiaperScene::fingerDown(const Touch& touch) {
   FingerActivity::fingerDown(touch);
   if (!openDiaper_ || isDone(newDiaper_)) return;
   if (kFlaps.at(flapsClosed_).contains(openDiaper_->fromWorld(touch.position))) closeFlap();
 }
 
-void Room::closeFlap() {
-  if (flapsClosed_ == 0) std::exchange(stars_, nullptr)->removeStart();
+void KWA_BabyDiaperScene::closeFlap() {
+  if (flapsClosed_ == 0) stars_->removeStart();
   openDiaper_->setPicture(kFlaps.at(flapsClosed_++).closedPicture);
   HomeChangePrompt();
   if (flapsClosed_ < kFlaps.size()) {
@@ -206,7 +209,7 @@ void Room::closeFlap() {
   }
 }
 
-void Room::finishChange() {
+void KWA_BabyDiaperScene::finishChange() {
   removeIconPicture();
   afterMovetooTarget(newDiaper_);
   baby_->playSmileAnimation(false);

@@ -23,7 +23,7 @@ constexpr float kSipSeconds = 0.06f;
 
 void KWA_BabyFeedScene::fixedMilkMovetoDeskCallBack() {
   bottle_->setScale(kBottleScaleOnTray);
-  feedingBottle_->setHome(bottle_->convert(bottle_->size().at(feedingBottle_->anchor()), *tray_));
+  feedingBottle_->setHome(onTray(*bottle_, bottle_->size().at(feedingBottle_->anchor())));
   feedingBottle_->setPosition(feedingBottle_->home());
   feedingBottle_->setTouchEnabled(true);
   milkGauge_ = feedingBottle_->add(
@@ -57,7 +57,7 @@ void KWA_BabyFeedScene::showFeedingBottleInHand(bool inHand) {
 void KWA_BabyFeedScene::moveFixedMilk() {
   const Vec2 target = tray_->fromWorld(mouth());
   const bool isSliding = bedroom_->hasActions();
-  if (isSliding || !isWithin(feedingBottle_->position(), target, kReach)) return;
+  if (isSliding || !isNear(feedingBottle_, target)) return;
 
   takeOver(feedingBottle_);
   feedingBottle_->setPosition(target);
@@ -87,6 +87,10 @@ void KWA_BabyFeedScene::afterFeedingBottleIsHome() {
 }
 
 void KWA_BabyFeedScene::offerTissueForStain() {
-  offerTissue(
-      {.sprite = stain_, .reach = kReach, .gone = {this, [this] { baby_->playSmileAnimation(false); }}});
+  offerTissue({.sprite = stain_, .reach = kReach, .gone = {this, &Room::naiZiFadeOutCallBack}});
+}
+
+void KWA_BabyFeedScene::naiZiFadeOutCallBack() {
+  stain_->removeFromParent();
+  baby_->playSmileAnimation(false);
 }

@@ -38,7 +38,6 @@ constexpr float kCupScaleOnTray = 0.5f;
 
 KWA_BabyFeedScene::KWA_BabyFeedScene(Scene& scene) : FingerActivity(scene, "KWA_BabyFeedScene", kKitchen) {
   addRooms();
-  baby_->startBlinking();
   initTool();
   addBookAndGiftButton();
   promptForBottle();
@@ -57,7 +56,12 @@ void KWA_BabyFeedScene::addRooms() {
   kitchen_->setScale(stretch.x, stretch.y);
   bedroom_->setScale(stretch.x, stretch.y);
   bed->setScale(1 / stretch.x, 1 / stretch.y);
-  addBaby(*bed, Baby::Setting::Feeding);
+  initBody(*bed);
+}
+
+void KWA_BabyFeedScene::initBody(Node& bed) {
+  addBaby(bed, Baby::Setting::Feeding);
+  baby_->startBlinking();
 }
 
 void KWA_BabyFeedScene::initTool() {
@@ -82,7 +86,7 @@ void KWA_BabyFeedScene::initTool() {
 void KWA_BabyFeedScene::addBottle() {
   bottleStand_ =
       tray_->add(Sprite::create(kBottleStand), {.at = tray_->size().at(0.15f, 0.98f), .anchor = {0.5f, 1}});
-  const Vec2 foot = bottleStand_->convert(bottleStand_->size().at(0.5f, 0), *tray_);
+  const Vec2 foot = onTray(*bottleStand_, bottleStand_->size().at(0.5f, 0));
   bottle_ = addTool(*tray_, kBottle, {.at = foot, .anchor = {0.5f, 0}, .z = 6},
                     {.grabbed = {this, &Room::showBottleInHand, true},
                      .moved = {this, &Room::moveNaiPing},
@@ -96,9 +100,9 @@ void KWA_BabyFeedScene::addBottle() {
 
 void KWA_BabyFeedScene::addPowder() {
   powderCan_ = addBox(kPowderCan, {0.38f, 0.1f}, 5);
-  spoon_ = addTool(*tray_, kSpoon,
-                   {.at = powderCan_->convert(pixels(66, 130), *tray_), .anchor = {0.2f, 0.07f}, .z = 5},
-                   {.moved = {this, &Room::moveNaiFen}, .dropped = {this, [this] { slideHome(spoon_); }}});
+  spoon_ =
+      addTool(*tray_, kSpoon, {.at = onTray(*powderCan_, pixels(66, 130)), .anchor = {0.2f, 0.07f}, .z = 5},
+              {.moved = {this, &Room::moveNaiFen}, .dropped = {this, [this] { slideHome(spoon_); }}});
   spoon_->setColor(kWaitingTint);
 }
 
@@ -118,15 +122,8 @@ void KWA_BabyFeedScene::pointOut(const Node& from, Vec2 fractions, Vec2 target) 
   HomeShowPrompt(from.toWorld(from.size().at(fractions)), target);
 }
 
-void KWA_BabyFeedScene::returnAfterUse(Tool* tool) {
-  tool->run(sequence(moveTo(0.3f, tool->home()), call(this, &Room::toolMoveToDeskCallback, tool)));
-}
-
-void KWA_BabyFeedScene::returnUnused(Tool* tool) {
-  tool->run(sequence(goHome(tool), call(this, &Room::toolMoveToDeskCallback, tool)));
-}
-
 void KWA_BabyFeedScene::toolMoveToDeskCallback(Tool* tool) {
+  FingerActivity::toolMoveToDeskCallback(tool);
   if (tool == bottle_) showBottleInHand(false);
   if (tool == spoon_) afterSpoonIsHome();
   if (tool == feedingBottle_) afterFeedingBottleIsHome();

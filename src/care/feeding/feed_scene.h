@@ -24,16 +24,14 @@ class KWA_BabyFeedScene : public FingerActivity,
   static constexpr engine::Vec2 kCapPlace{0.5f, 0.84f};
 
   void addRooms();
+  void initBody(engine::Node& bed);
   void initTool();
   void addBottle();
   void addPowder();
   void onTaskDone(Tool* tool) override;
   /// Shows the finger, from those fractions of a node to a point of the window.
   void pointOut(const engine::Node& from, engine::Vec2 fractions, engine::Vec2 target);
-  void slideHome(Tool* tool) { tool->run(goHome(tool)); }
-  void returnAfterUse(Tool* tool);
-  void returnUnused(Tool* tool);
-  void toolMoveToDeskCallback(Tool* tool);
+  void toolMoveToDeskCallback(Tool* tool) override;
 
   // The kitchen.
 
@@ -73,6 +71,7 @@ class KWA_BabyFeedScene : public FingerActivity,
   void milkDeduceSchedule();
   void afterFeedingBottleIsHome();
   void offerTissueForStain();
+  void naiZiFadeOutCallBack();
 
   engine::Sprite* kitchen_ = nullptr;
   engine::Sprite* bedroom_ = nullptr;

@@ -1,8 +1,8 @@
 // Making the milk: bottle, powder, water, cap and shake.
 
 #include "care/feeding/feed_scene.h"
+#include "care/feeding/shake_hint.h"
 #include "engine/engine.h"
-#include "kit/ui/pop_layer.h"
 
 using namespace engine;
 
@@ -16,8 +16,6 @@ constexpr std::array kPowderHeaps{"ws_tool_npf_1.png", "ws_tool_npf_2.png", "ws_
 constexpr std::array kStream{"ws_tool_rs_1.png", "ws_tool_rs_2.png"};
 constexpr const char* kWater = "ws_tool_water.png";
 constexpr const char* kMilk = "ws_tool_milk_2.png";
-constexpr const char* kShakeGesture = "tip1.png";
-constexpr const char* kShakeWords = "tip2.png";
 
 // In the kitchen's picture.
 constexpr Vec2 kBottleOnCounter = pixels(320, 260);
@@ -29,11 +27,6 @@ constexpr Vec2 kSpoonOverOpening = pixels(104, 344);
 constexpr Vec2 kBesideOpening = pixels(184, 314);
 
 constexpr float kPourAngle = -120;
-
-ActionPtr bounce(float height) {
-  return forever(sequence(moveBy(0.25f, {0, height / 4}), moveBy(0.5f, {0, -height / 2}),
-                          moveBy(0.25f, {0, height / 4})));
-}
 
 }  // namespace
 
@@ -50,9 +43,9 @@ void KWA_BabyFeedScene::showBottleInHand(bool inHand) {
 }
 
 void KWA_BabyFeedScene::moveNaiPing() {
-  const Vec2 target = kitchen_->convert(kBottleOnCounter, *tray_);
+  const Vec2 target = onTray(*kitchen_, kBottleOnCounter);
   const float reach = bottle_->width() / 2;
-  if (!isWithin(bottle_->position(), target, {reach, reach})) return;
+  if (!isNear(bottle_, target, {reach, reach})) return;
 
   takeOver(bottle_);
   bottle_->place({.at = target, .z = 0});
@@ -77,9 +70,9 @@ void KWA_BabyFeedScene::offerSpoon() {
 }
 
 void KWA_BabyFeedScene::moveNaiFen() {
-  if (!isWithin(spoon_->position(), bottle_->convert(kOpening, *tray_), kReach)) return;
+  if (!isNear(spoon_, onTray(*bottle_, kOpening))) return;
   takeOver(spoon_);
-  spoon_->run(sequence(moveTo(0.3f, bottle_->convert(kSpoonOverOpening, *tray_)),
+  spoon_->run(sequence(moveTo(0.3f, onTray(*bottle_, kSpoonOverOpening)),
                        call(this, &Room::naiFenShaoMoveToTargetCallback)));
 }
 
@@ -116,11 +109,11 @@ void KWA_BabyFeedScene::offerWater() {
 
 // The cup only has to be high enough, wherever it is across the window.
 void KWA_BabyFeedScene::moveShuiBei() {
-  const Vec2 lip = waterCup_->convert(waterCup_->size().at(0.038f, 0.88f), *tray_);
-  if (lip.y < bottle_->convert(bottle_->center(), *tray_).y) return;
+  const Vec2 lip = onTray(*waterCup_, waterCup_->size().at(0.038f, 0.88f));
+  if (lip.y < onTray(*bottle_, bottle_->center()).y) return;
 
   takeOver(waterCup_);
-  const Vec2 place = bottle_->convert(kBesideOpening + waterCup_->size().at(0, 0.4f), *tray_);
+  const Vec2 place = onTray(*bottle_, kBesideOpening + waterCup_->size().at(0, 0.4f));
   waterCup_->run(sequence(moveTo(0.4f, place), call(this, &Room::shuiBeiMoveToTargetCallback)));
 }
 
@@ -170,26 +163,18 @@ void KWA_BabyFeedScene::offerCap() {
 
 void KWA_BabyFeedScene::moveNaiPingGai() {
   const Vec2 target = bottle_->size().at(kCapPlace);
-  if (!isWithin(cap_->position(), target, cap_->size() * 0.5f)) return;
+  if (!isNear(cap_, target, cap_->size() * 0.5f)) return;
   takeOver(cap_);
   cap_->setPosition(target);
   cap_->run(sequence(delay(0.2f), call(this, &Room::naiPingGaiOkCallback)));
 }
 
-// Until the device is shaken, the hints' layer takes every touch.
 void KWA_BabyFeedScene::naiPingGaiOkCallback() {
   bottle_
       ->add(YRShakeAccelerateSprite::spriteWithFileName(bottle_->setup().picture),
             {.at = bottle_->center(), .opacity = 0, .z = 2})
       ->setDelegate(this);
-
-  auto* hints = frontLayer_->add(PZUI::PZPopLayer::create(), {.z = 260});
-  hints->setIsSelfDismiss(false);
-  Sprite* gesture =
-      hints->add(Sprite::create(kShakeGesture), {.at = bottle_->convert(bottle_->center(), *hints)});
-  gesture->run(bounce(gesture->height()));
-  hints->add(Sprite::create(kShakeWords),
-             {.at = {kSizeDevice.width / 2, gesture->y() - 0.8f * gesture->height()}, .anchor = {0.5f, 1}});
+  frontLayer_->add(make<ShakeHint>(bottle_->convert(bottle_->center(), *frontLayer_)), {.z = 260});
 }
 
 void KWA_BabyFeedScene::startOrResumeShakeOutFlour(YRShakeAccelerateSprite* handle) {

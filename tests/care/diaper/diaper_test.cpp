@@ -1,5 +1,6 @@
 #include "care/activity/tool.h"
 #include "care/diaper/sparkle_stars.h"
+#include "kit/app/progress.h"
 #include "tests/care/diaper/diaper_player.h"
 #include "tests/care/room_game.h"
 
@@ -133,6 +134,16 @@ TEST(Diaper, TheNewDiaperStaysOnTheTrayUntilItIsBought) {
 
   game.tap("ui_un_1.png");
   EXPECT_TRUE(game.player.tool(kNewDiaper).isLocked()) << "one coin short";
+}
+
+TEST(Diaper, TheLockIsReadAgainAfterTheMiniGames) {
+  RoomGame game("diaper", {.coins = 0});
+  game.player.visitMiniGames();
+  EXPECT_TRUE(game.shows("suo.png"));
+  progress::unlock("TOOL_HUANNIAOBU_NIAOBU");
+  game.player.visitMiniGames();
+  EXPECT_FALSE(game.shows("suo.png"));
+  playDiaper(game);
 }
 
 TEST(Diaper, TheOpenBookHoldsSkip) {

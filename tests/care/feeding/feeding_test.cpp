@@ -134,6 +134,20 @@ TEST(Feeding, TheBookOrTheMiniGamesJustBeforeTheShakeHintStrandNothing) {
   }
 }
 
+TEST(Feeding, ADialogThatIsOpenWhenTheShakeHintComesStillAnswers) {
+  for (const char* opener : {"ui_skip_1.png", "ui_jbl_2.png", kTissueBox}) {
+    SCOPED_TRACE(opener);
+    RoomGame game("feeding");
+    playFeeding(game, 2);
+    game.player.carry(kCap, game.placeOf(kBottle) + Vec2{0, 20});
+    game.tap(opener);
+    game.wait(1);
+    ASSERT_TRUE(game.shows(kShakeHint));
+    game.tap("ui_fstd_qx_1.png");
+    EXPECT_FALSE(game.shows("ui_fstd_qx_1.png"));
+  }
+}
+
 TEST(Feeding, TheBottleDrainsInHerMouthInThreeSeconds) {
   RoomGame game("feeding");
   makeMilk(game);
