@@ -1,8 +1,8 @@
 // The sunny room where the baby is fed and changed.
 import { bunting, flower, group, palette, picture, white } from '../art/index.mjs';
-import { curtainedWindow, floor, rug, wall, wallPicture, wallShelf } from './scenery.mjs';
+import { curtainedWindow, floor, rug, wall, wallShelf } from './scenery.mjs';
 
-const { mint, peach, pink, sky, yellow } = palette;
+const { mint, peach, pink, yellow } = palette;
 
 export default [
   picture('ui_bg_4.jpg', 640, 960,
@@ -11,7 +11,5 @@ export default [
     rug(320, 760, 380, 230, pink),
     group({ x: 318, y: 184, scale: 0.82 }, curtainedWindow(0, 0, mint)),
     wallShelf(482, 214, ['teddy-bear', 'baby-chick'], 42),
-    wallPicture(50, 200, sky, 'rainbow', 70),
-    wallPicture(592, 200, pink, 'tulip', 70),
     bunting(-10, 650, 62, { count: 14, size: 32, sag: 20 })),
 ];

@@ -59,10 +59,10 @@ export const jug = () => {
 export const milkStain = () => {
   const edge = outline(cream.shade, 2.5);
   return [
-    path('M24 14Q36 20 50 18Q62 16 70 8C82 0 96 12 88 24Q82 30 82 40C86 62 58 64 62 44Q62 38 52 39Q40 42 30 37'
-      + 'C10 36 8 10 24 14Z', white, edge),
-    circle(10, 44, 6, white, edge),
-    circle(42, 53, 4.5, white, edge),
+    path('M16 8Q48 26 80 8Q88 8 84 18Q76 26 76 36C77 48 62 48 62 37Q60 31 56 37V50C56 63 39 63 39 50V36'
+      + 'Q35 29 32 34C31 43 19 42 20 32Q20 24 12 18Q8 8 16 8Z', white, edge),
+    drop(88, 40, 6, white),
+    drop(9, 36, 5, white),
   ];
 };
 
