@@ -46,6 +46,15 @@ TEST_P(SmallHands, BreakNothing) {
   }
 }
 
+TEST_P(SmallHands, BreakNothingEvenWithEveryAssetMissing) {
+  const drive::TemporaryFolder emptyPack;
+  drive::Game game({.size = {160, 284}, .assets = emptyPack.path()});
+  game.open(GetParam());
+  drive::Monkey monkey(game, 1);
+  for (int step = 0; step < kStepsInAVisit; ++step) monkey.step();
+  EXPECT_FALSE(game.takeMissing().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(OnEveryScreen, SmallHands, testing::ValuesIn(drive::Game::screenNames()), testName);
 
 }  // namespace

@@ -23,7 +23,6 @@ IntervalPtr jumpTo(float duration, Vec2 position, float height, int hops);
 IntervalPtr jumpBy(float duration, Vec2 offset, float height, int hops);
 IntervalPtr scaleTo(float duration, float scale);
 IntervalPtr scaleTo(float duration, float scaleX, float scaleY);
-IntervalPtr scaleBy(float duration, float factor);
 /// The shorter way round.
 IntervalPtr rotateTo(float duration, float degrees);
 IntervalPtr rotateBy(float duration, float degrees);

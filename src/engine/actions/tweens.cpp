@@ -94,11 +94,6 @@ IntervalPtr scaleTo(float duration, float scaleX, float scaleY) {
   });
 }
 
-IntervalPtr scaleBy(float duration, float factor) {
-  return tween(duration, scaleOf,
-               [=](Node& node, Vec2 from, float t) { setScale(node, lerp(from, from * factor, t)); });
-}
-
 IntervalPtr rotateTo(float duration, float degrees) {
   return tween(duration, &Node::rotation, [=](Node& node, float from, float t) {
     node.setRotation(degrees - std::remainder(degrees - from, 360.0f) * (1 - t));

@@ -29,9 +29,7 @@ Paint Sprite::paint() const { return {picture_.texture, color(), opacity(), blen
 void Sprite::draw(Renderer& renderer, const Transform& toTarget) const {
   if (!picture_) return;
   const Size shown = picture_.size();
-  Transform mirrored = toTarget;
-  if (flippedX_) mirrored = mirrored * Transform{.a = -1, .tx = shown.width};
-  if (flippedY_) mirrored = mirrored * Transform{.d = -1, .ty = shown.height};
+  const Transform mirrored = flippedX_ ? toTarget * Transform{.a = -1, .tx = shown.width} : toTarget;
 
   if (picture_.texture->repeat() != Repeat::None && !picture_.isMissing()) {
     drawTiles(renderer, mirrored);

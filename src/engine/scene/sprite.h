@@ -24,8 +24,6 @@ class Sprite : public Node {
 
   /// Mirrors the picture in its place; the children stay as they are.
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
-  bool isFlippedX() const { return flippedX_; }
 
   Blend blend() const { return blend_; }
   void setBlend(Blend blend) { blend_ = blend; }
@@ -43,7 +41,6 @@ class Sprite : public Node {
   Picture picture_;
   Blend blend_;
   bool flippedX_ = false;
-  bool flippedY_ = false;
 };
 
 }  // namespace engine
