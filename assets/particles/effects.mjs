@@ -55,8 +55,8 @@ export default [
   }),
 
   // One spoonful falling into the bottle; shown at half size.
-  effect('pe_powder.plist', textures.milkPowder, burst(80, 0.35), {
-    life: 0.6, lifeVariance: 0.06, angle: 270, angleVariance: 7, speed: 190, speedVariance: 40, gravityY: -1100,
+  effect('pe_powder.plist', textures.milkPowder, burst(110, 0.26), {
+    life: 0.32, lifeVariance: 0.02, angle: 270, angleVariance: 5, speed: 720, speedVariance: 70, gravityY: -1800,
     spreadX: 13, spreadY: 5, startSize: 13, startSizeVariance: 4, endSize: 10, endOpacity: 0.8,
   }),
 ];

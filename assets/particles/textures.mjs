@@ -2,7 +2,7 @@
 // those drawn in white take their colour from the effect.
 import { circle, ellipse, outline, palette, picture, sparkle, star, stroke, white } from '../art/index.mjs';
 
-const { cream, lilac, sky, wood } = palette;
+const { lilac, sky, yellow } = palette;
 const [face, rim] = ['#fafafa', '#e0b8c0'];  // a rosy rim turns amber under yellow, where grey would look muddy
 
 const texture = (name, ...body) => picture(`particles/${name}.png`, 64, 64, body);
@@ -17,7 +17,7 @@ export const textures = {
   streamer: texture('streamer', stroke(curl, rim, 19), stroke(curl, white, 14)),
   droplet: texture('droplet', circle(32, 32, 30, sky.deep), circle(32, 31, 26, sky.base), circle(24, 22, 8, white)),
   talc: texture('talc', puff(2, lilac.base), puff(0, white)),
-  milkPowder: texture('milk_powder', circle(32, 32, 30, wood.base), circle(32, 31, 23, cream.light)),
+  milkPowder: texture('milk_powder', circle(32, 32, 30, yellow.base), circle(32, 31, 24, yellow.light)),
 };
 
 export default Object.values(textures);

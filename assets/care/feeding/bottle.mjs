@@ -1,11 +1,13 @@
 // The baby bottle, in the layers that the kitchen stacks: back wall, water, powder or milk, front wall, cap.
 import {
-  circle, clip, ellipse, group, heart, line, mix, outline, palette, path, picture, rect, roundRect, stroke, times, white,
+  circle, clip, ellipse, group, heart, line, mix, outline, palette, path, picture, rect, roundRect, stroke, times,
+  white,
 } from '../../art/index.mjs';
 
 const { cream, orange, pink, sky, yellow } = palette;
 
-// The spoon and the jug aim at (104, 314) from the bottom-left, just over the neck. The cap stands at 0.84 of the height.
+// The spoon and the jug aim at (104, 314) from the bottom-left, just over the neck.
+// The cap stands at 0.84 of the height.
 const [width, height] = [208, 310];
 const [capWidth, capHeight] = [136, 150];
 const capTop = height * 0.16 - capHeight;
@@ -14,7 +16,8 @@ const glass = 'M60 12H148V50C148 66 184 66 184 106C184 140 176 160 176 190S184 2
   + 'Q24 305 24 266C24 236 32 220 32 190S24 140 24 106C24 66 60 66 60 50Z';
 const inside = (...content) => clip(path(glass, white), content);
 
-const backWall = () => [path(glass, mix(sky.pale, sky.light, 0.45), { opacity: 0.88 }), ellipse(104, 12, 44, 7, sky.light)];
+const backWall = () =>
+  [path(glass, mix(sky.pale, sky.light, 0.45), { opacity: 0.88 }), ellipse(104, 12, 44, 7, sky.light)];
 
 const frontWall = () => [
   path(glass, 'none', outline(sky.shade, 7)),
@@ -42,14 +45,14 @@ export const milk = () => liquid(104, white, cream.base, cream.light);
 function powder(spoons) {
   const edge = height - 8 - spoons * 20;
   return inside(
-    path(`M20 ${edge}Q56 ${edge - 2} 80 ${edge - 18}Q104 ${edge - 32} 128 ${edge - 18}Q152 ${edge - 2} 188 ${edge}V310H20Z`,
-      yellow.light),
+    path(`M20 ${edge}Q56 ${edge - 2} 80 ${edge - 18}Q104 ${edge - 32} 128 ${edge - 18}`
+      + `Q152 ${edge - 2} 188 ${edge}V310H20Z`, yellow.light),
     times(spoons * 5, (i) => circle(46 + (i * 47) % 118, 292 - i * 4.4, 2.6, yellow.shade)));
 }
 
 const teat = 'M22 96C22 62 52 66 54 40C44 22 52 4 68 4S92 22 82 40C84 66 114 62 114 96Z';
 
-export const cap = () => [
+const cap = () => [
   path(teat, orange.light, outline(orange.shade, 6)),
   clip(path(teat, white), path('M76 0Q86 20 74 40C76 70 100 66 100 96H136V0Z', orange.base)),
   stroke('M61 24Q60 15 67 13', white, 5, { opacity: 0.8 }),

@@ -6,7 +6,7 @@ import {
 const { blue, cream, grey, lilac, red, sky, yellow } = palette;
 
 /** 132 × 150. The spoon's bowl rests in the opening, at (66, 130) from the bottom-left. */
-export const powderCan = () => {
+const powderCan = () => {
   const body = 'M8 26H124V132A58 15 0 0 1 8 132Z';
   return [
     path(body, lilac.base),
@@ -22,22 +22,25 @@ export const powderCan = () => {
   ];
 };
 
-/** 170 × 110, its bowl on the anchor at (0.2, 0.07). */
-export const spoon = (full) => [
-  stroke('M60 72L152 20', red.shade, 20),
-  stroke('M60 69L151 17', red.base, 15),
-  circle(149, 19, 4, red.pale),
+const fullBowl = [
   path('M3 68C3 116 75 116 75 68Z', red.shade),
   path('M3 68C4 108 62 110 64 68Z', red.base),
   ellipse(39, 68, 36, 11, red.light),
-  full ? [
-    path('M7 68C18 56 26 38 39 38S60 56 71 68A32 8 0 0 1 7 68Z', yellow.light, outline(yellow.base, 2.5)),
-    [[30, 60], [42, 50], [50, 65], [22, 68]].map(([x, y]) => circle(x, y, 2, yellow.shade)),
-  ] : ellipse(39, 69, 29, 7, red.shade),
+  path('M7 68C18 56 26 38 39 38S60 56 71 68A32 8 0 0 1 7 68Z', yellow.light, outline(yellow.base, 2.5)),
+  [[30, 60], [42, 50], [50, 65], [22, 68]].map(([x, y]) => circle(x, y, 2, yellow.shade)),
+];
+
+const tippedBowl = [
+  ellipse(39, 70, 36, 33, red.base), ellipse(39, 75, 34, 28, red.light), ellipse(39, 76, 28, 22, red.shade),
+];
+
+/** 170 × 110, its bowl on the anchor at (0.2, 0.07). */
+const spoon = (bowl) => [
+  stroke('M60 72L152 20', red.shade, 20), stroke('M60 69L151 17', red.base, 15), circle(149, 19, 4, red.pale), bowl,
 ];
 
 /** 216 × 380, its lip at (8, 334) from the bottom-left. It ends short of the bottom, to clear the bottle's neck. */
-export const jug = () => {
+const jug = () => {
   const body = 'M10 44Q40 48 58 40H146Q152 40 152 48C150 110 176 190 176 280Q176 340 128 340H70Q22 340 22 280'
     + 'C22 200 48 140 44 104C40 80 20 68 8 52Q5 44 10 44Z';
   return [
@@ -56,7 +59,7 @@ export const jug = () => {
 };
 
 /** 96 × 62, hanging from the mouth; flatter on her chin, where the tissue covers only its lower half. */
-export const milkStain = () => {
+const milkStain = () => {
   const edge = outline(cream.shade, 2.5);
   return [
     path('M16 8Q48 26 80 8Q88 8 84 18Q76 26 76 36C77 48 62 48 62 37Q60 31 56 37V50C56 63 39 63 39 50V36'
@@ -72,15 +75,15 @@ const centred = (width, height, draw) => (x, y, scale, rotate = 0) =>
 
 export const placed = {
   powderCan: centred(132, 150, powderCan),
-  spoon: centred(170, 110, () => spoon(true)),
+  spoon: centred(170, 110, () => spoon(fullBowl)),
   jug: centred(216, 350, jug),
   milkStain: centred(96, 62, milkStain),
 };
 
 export default [
   picture('ws_xzl_nfg.png', 132, 150, powderCan()),
-  picture('ws_tool_szn.png', 170, 110, spoon(true)),
-  picture('ws_tool_sz.png', 170, 110, spoon(false)),
+  picture('ws_tool_szn.png', 170, 110, spoon(fullBowl)),
+  picture('ws_tool_sz.png', 170, 110, spoon(tippedBowl)),
   picture('ws_tool_bz.png', 216, 380, jug()),
   picture('ws_tool_nz_1.png', 96, 46, group({ y: -2, scale: [1, 0.78] }, milkStain())),
 ];
