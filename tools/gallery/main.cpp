@@ -121,7 +121,7 @@ class Gallery {
       passOpening(game);
       const MiniGamePlayer player = playerOfMiniGame(number);
       playFor(game, player, 9);
-      shoot(game, name + "-play");
+      shoot(game, name + "-play", 0.4);
       tapAndShoot(game, "pause1.png", name + "-pause");
       game.tap("x1.png");
       game.wait(0.6);
@@ -147,6 +147,13 @@ class Gallery {
     shoot(game, "dress-up-dressed", 2);
     tapAndShoot(game, "ui_next_1.png", "display", 5);
     startPainting(game);
+    game.drag({20, 60}, {60, 160});
+    game.drag({60, 160}, {30, 260});
+    game.tap(game.find<QuilloDraw::DrawTopBar>()->getStampButton()->worldBox().center());
+    game.wait(0.5);
+    game.tap("stamp_3.png");
+    game.wait(0.5);
+    for (const Vec2 place : {Vec2{45, 380}, {275, 110}, {285, 200}}) game.tap(place);
     shoot(game, "painting", 0.1);
   }
 

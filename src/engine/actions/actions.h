@@ -20,7 +20,6 @@ IntervalPtr moveTo(float duration, Vec2 position);
 IntervalPtr moveBy(float duration, Vec2 offset);
 /// `hops` parabolas of the given height on the way.
 IntervalPtr jumpTo(float duration, Vec2 position, float height, int hops);
-IntervalPtr jumpBy(float duration, Vec2 offset, float height, int hops);
 IntervalPtr scaleTo(float duration, float scale);
 IntervalPtr scaleTo(float duration, float scaleX, float scaleY);
 /// The shorter way round.

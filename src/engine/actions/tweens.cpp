@@ -72,17 +72,14 @@ void setScale(Node& node, Vec2 scale) { node.setScale(scale.x, scale.y); }
 
 IntervalPtr moveTo(float duration, Vec2 position) { return jumpTo(duration, position, 0, 0); }
 
-IntervalPtr moveBy(float duration, Vec2 offset) { return jumpBy(duration, offset, 0, 0); }
+IntervalPtr moveBy(float duration, Vec2 offset) {
+  return tween(duration, &Node::position,
+               [=](Node& node, Vec2 from, float t) { node.setPosition(from + offset * t); });
+}
 
 IntervalPtr jumpTo(float duration, Vec2 position, float height, int hops) {
   return tween(duration, &Node::position, [=](Node& node, Vec2 from, float t) {
     node.setPosition(lerp(from, position, t) + hopAt(t, height, hops));
-  });
-}
-
-IntervalPtr jumpBy(float duration, Vec2 offset, float height, int hops) {
-  return tween(duration, &Node::position, [=](Node& node, Vec2 from, float t) {
-    node.setPosition(from + offset * t + hopAt(t, height, hops));
   });
 }
 
