@@ -23,6 +23,7 @@ int countingStep(int reward) { return std::clamp((reward - 11) / 20 + 1, 1, 10);
 }  // namespace
 
 Scene* MiniGameMainPage::scene(bool keepProp) {
+  assetPack().purgeUnusedTextures();  // or the pictures of all eight games would pile up
   if (!keepProp) MiniGameSharedService::getGameInstance()->prop = nullptr;
   Scene* scene = sceneOn("bg.png");
   make<MiniGameMainPage>(*scene);
