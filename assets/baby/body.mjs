@@ -1,4 +1,4 @@
-// The baby lying on her back: torso with legs, arms in their poses, and the diaper she wears.
+// The baby lying on her back: torso with legs and pants, arms in their poses, and the diaper she wears.
 import { faded, glow, group, heart, ink, palette, stroke, white } from '../art/index.mjs';
 import { headSilhouette } from './head.mjs';
 import { at, bothSides, dot, filled, heading, join, limb, modelled, outside, oval, shape } from './shapes.mjs';
@@ -28,11 +28,19 @@ const legDetails = (skin) => join(
     glow(58, 8, 28, skin.blush, 0.3),
     stroke('M77 19L66 17M78 3L68 4M72-10L63-5M61-20L55-13', skin.edge, 2.2)));
 
+// She is never without these. They are cut a little smaller than the diaper, so that whatever she wears hides them.
+const cotton = { base: palette.lilac.light, shade: palette.lilac.base };
+const pantsCut = shape(`M-107 523Q0 549 107 523Q111 542 110 563C79 569 51 602 43 639Q0 654-43 639
+  C-51 602-79 569-110 563Q-111 542-107 523z`);
+const pantsHems = bothSides(stroke('M0 541Q54 541 112 527M112 562C79 568 51 601 43 641', palette.lilac.pale, 13));
+const cottonPants = modelled(pantsCut, cotton, { depth: 7, pattern: pantsHems });
+
 export const torso = (skin) => join(
   modelled(torsoSilhouette, skin, { pattern: oval(0, 352, 70, 26, skin.shade) }),
   bothSides(legDetails(skin), stroke('M104 570Q84 620 34 640', skin.shade, 4)),
   glow(0, 478, 62, white, 0.14),
-  stroke('M-6 494Q0 503 7 494', skin.edge, 3.5));
+  stroke('M-6 494Q0 503 7 494', skin.edge, 3.5),
+  cottonPants);
 
 // The hand points up from the wrist, thumb to the left.
 const fingers = [

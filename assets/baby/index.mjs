@@ -22,10 +22,10 @@ function headWithFace(look, face) {
 export const babyHead = (look, face = 'open') => at(0, -HEAD_CENTRE_Y, headWithFace(look, face));
 
 /** On the 640 × 960 sheet, just where the rooms put her. */
-export function lyingBaby(look, face = 'open', { pose = 'rest', withDiaper = true, withShadow = true } = {}) {
+export function lyingBaby(look, face = 'open', { pose = 'rest', withShadow = true } = {}) {
   const { skin } = looks[look];
   return onSheet(
-    withShadow && shadow(armPoses[pose]), torso(skin), headWithFace(look, face), withDiaper && diaper(),
+    withShadow && shadow(armPoses[pose]), torso(skin), headWithFace(look, face), diaper(),
     arms(skin, armPoses[pose]));
 }
 

@@ -21,7 +21,7 @@ export default [
   // A mark's box is its target, so it is larger than the mark.
   centred('qx_tool_zdx_1.png', 120, 110, group({ scale: 0.9 }, mud(20))),
   centred('qx_tool_zdx_2.png', 84, 100, group({ y: 14, scale: 0.85 }, mud(100))),
-  centred('qx_tool_zdx_3.png', 84, 84, mud(190)),
+  centred('qx_tool_zdx_3.png', 84, 84, group({ y: -14, scale: 0.75 }, mud(190))),
   centred('qx_tool_zdx_4.png', 84, 100, group({ y: 14, scale: 0.85 }, mud(300))),
   [1, 2, 3].map((number) => centred(`qx_tool_pp_${number}.png`, 150, 110, foam(number))),
   // The towel wipes with its top, so a drop's box reaches well above it.

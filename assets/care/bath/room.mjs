@@ -50,7 +50,7 @@ const water = picture('ui_qx_yp_1.png', 640, 970,
   bubblesAt.map((at) => bubble(...at)),
   rubberDuck(520, 296));
 
-const wrapShape = 'M58 34Q165 58 272 34Q284 56 280 78Q240 150 165 156Q84 152 44 112Q42 66 58 34Z';
+const wrapShape = 'M56 5Q165 31 274 5Q286 42 280 78Q240 150 165 156Q84 152 44 112Q40 52 56 5Z';
 
 const wrap = picture('xz_xzt_mj.png', 330, 170,
   clip(path(wrapShape, white),
@@ -58,10 +58,10 @@ const wrap = picture('xz_xzt_mj.png', 330, 170,
     group({ x: 10, y: 38 }, polka(330, 130, 42, (x, y) => heart(x, y, 7, white))),
     stroke('M36 92Q150 184 276 62', yellow.shade, 6)),
   path(wrapShape, 'none', outline(yellow.shade, 3)),
-  stroke('M60 38Q165 62 270 38', yellow.base, 15),
-  [-50, 10].map((rotate) =>
-    group({ x: 262, y: 40, rotate }, ellipse(18, 0, 18, 10, yellow.light, outline(yellow.shade, 3)))),
-  circle(262, 40, 11, yellow.base, outline(yellow.shade, 3)));
+  stroke('M60 12Q165 37 270 12', yellow.base, 15),
+  [-20, 45].map((rotate) =>
+    group({ x: 264, y: 28, rotate }, ellipse(18, 0, 18, 10, yellow.light, outline(yellow.shade, 3)))),
+  circle(264, 28, 11, yellow.base, outline(yellow.shade, 3)));
 
 const ornament = (name, drawing) => picture(name, 90, 170, line(45, 0, 45, 95, grey.base, 3), drawing);
 
