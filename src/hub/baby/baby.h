@@ -80,6 +80,7 @@ class Baby : public engine::Node {
   void updateTexture();
 
   void playZhaYanAnimation();
+  void updateLook();
   void playBlinkAnimation();
   void playBodyNictationAnimation();
   void setAnimationTrueOrFalse();

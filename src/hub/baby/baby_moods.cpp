@@ -78,6 +78,10 @@ void Baby::updateLookAnimation() {
   faceIsBusy_ = false;
   stopLaughing();
   showFace(Open);
+  updateLook();
+}
+
+void Baby::updateLook() {
   playZhaYanAnimation();
   schedule(&Baby::playZhaYanAnimation, pauseUpTo(4));
 }
