@@ -88,6 +88,7 @@ class Baby : public engine::Node {
 
   void laugh(bool repeat);
   void playlaughSound();
+  void scheduleSmileSound();
   void playCrySound();
   void yanLeiAnimation();
   void scheduleYanleiAction();

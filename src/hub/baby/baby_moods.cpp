@@ -121,10 +121,12 @@ void Baby::setAnimationTrueOrFalse() {
 void Baby::laugh(bool repeat) {
   stopBlinking();
   playlaughSound();
-  if (repeat) schedule(&Baby::playlaughSound, kLaughSeconds);
+  if (repeat) scheduleSmileSound();
 }
 
 void Baby::playlaughSound() { laughSound_ = audio().playEffect(sounds::kBabyLaugh); }
+
+void Baby::scheduleSmileSound() { schedule(&Baby::playlaughSound, kLaughSeconds); }
 
 void Baby::stopLaughing() {
   unschedule(&Baby::playlaughSound);
