@@ -4,7 +4,7 @@ import { armPoses, arms, diaper, shadow, torso } from './body.mjs';
 import { expression, expressions, tears } from './expressions.mjs';
 import { head } from './head.mjs';
 import { looks, skins } from './looks.mjs';
-import { inside, limb } from './shapes.mjs';
+import { inside, limb, outside, shape } from './shapes.mjs';
 import { cut } from './sheet.mjs';
 import { teddy } from './teddy.mjs';
 
@@ -48,9 +48,14 @@ const facePictures = ({ faceNumber, eyes }) => Object.entries(faceFamilies).map(
 const huggedTeddy = group({ x: -5, y: 532, rotate: 30 }, teddy());
 const earOverArm = inside(limb([64, 490, 26], [50, 506, 22]), huggedTeddy);
 
+// The clinic's arrows lie on the torso, under the arms. Where the arms never move, the shoulder that would hide them
+// belongs to the torso; the two pieces overlap by `lap`.
+const shoulder = (lap = 0) => shape(`M0 340H${102 + lap}V${442 + lap}H0z`);
+
 const bodyPictures = (skin) => [
-  ['body_st', 'body_sleep_st'].map((stem) => cut(`${stem}${skin.letter}.png`, boxes.torso, torso(skin))),
-  cut(`body_sb${skin.letter}.png`, boxes.arms, arms(skin)),
+  cut(`body_st${skin.letter}.png`, boxes.torso, torso(skin), inside(shoulder(4), arms(skin))),
+  cut(`body_sb${skin.letter}.png`, boxes.arms, outside(shoulder(), arms(skin))),
+  cut(`body_sleep_st${skin.letter}.png`, boxes.torso, torso(skin)),
   cut(`body_sleep_sb${skin.letter}_1.png`, boxes.bedArms, arms(skin)),
   cut(`body_sleep_sb${skin.letter}_2.png`, boxes.bedArms, arms(skin, armPoses.reaching)),
   cut(`body_sleep_sb${skin.letter}_3 2.png`, boxes.bedArms, huggedTeddy, arms(skin, armPoses.hugging), earOverArm),
