@@ -54,6 +54,10 @@ void ArrowActivity::showPrompt(Prompt& prompt, Node& target, Vec2 place, ArrowSt
   prompt->run(forever(sequence(fadeIn(0.3f), delay(style.holdSeconds), fadeOut(0.5f), delay(0.1f))));
 }
 
+void ArrowActivity::showChestPrompt(Prompt& prompt) {
+  showPrompt(prompt, *baby_->torso(), pixels(210, 458), kSmallArrow);
+}
+
 void ArrowActivity::onTaskDone(Tool* tool) {
   if (checkToolUsedFinish()) showNextButton();
   Activity::onTaskDone(tool);

@@ -35,7 +35,10 @@ class ArrowActivity : public Activity {
 
   /// Shows an arrow with its tip at `place` in `target`, unless the prompt holds one already.
   static void showPrompt(Prompt& prompt, engine::Node& target, engine::Vec2 place, ArrowStyle style);
-  static void changePrompt(Prompt& prompt) { prompt.remove(); }
+  /// A small one on her chest, as she lies in the bath and in the cot.
+  void showChestPrompt(Prompt& prompt);
+  /// Removes the arrows of these prompts.
+  static void changePrompt(auto&... prompts) { (prompts.remove(), ...); }
 
   /// Also shows Next after the last task, so an override calls this one.
   void onTaskDone(Tool* tool) override;

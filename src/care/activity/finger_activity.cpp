@@ -98,6 +98,12 @@ void FingerActivity::takeOver(Tool* tool) {
   HomeChangePrompt();
 }
 
+void FingerActivity::afterMovetooTarget(KWA_Element& element, Tool* tool) {
+  if (checkToolUsedFinish()) return;
+  element.removeFromParent();
+  afterMovetooTarget(tool);
+}
+
 void FingerActivity::openBox(Sprite* box, Tool* tool) {
   tool->setTouchEnabled(true);
   tool->setColor(kWhite);

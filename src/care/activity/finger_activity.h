@@ -1,6 +1,7 @@
 #pragma once
 
 #include "care/activity/activity.h"
+#include "care/activity/element.h"
 #include "care/activity/prompt.h"
 
 /// The family of the feeding and diaper rooms. A finger swipes from the tool to its target until that is
@@ -38,6 +39,9 @@ class FingerActivity : public Activity {
   void HomeChangePrompt() { finger_.remove(); }
   /// The tool is on target: its drag ends, and the finger goes.
   void takeOver(Tool* tool);
+  using Activity::afterMovetooTarget;
+  /// Also takes away the element that the tool has treated, unless every task is done already.
+  void afterMovetooTarget(KWA_Element& element, Tool* tool);
   /// The turn of a tool that is kept in a box: it is the box that pulses.
   static void openBox(engine::Sprite* box, Tool* tool);
 

@@ -176,7 +176,7 @@ void KWE_BabySpaScene::afterDropWiped() {
 // The powder puff.
 
 void KWE_BabySpaScene::grabPuff() {
-  showPrompt(puffArrow_, *baby_->torso(), pixels(210, 458), kSmallArrow);
+  showChestPrompt(puffArrow_);
   shuangshenEffect();
 }
 

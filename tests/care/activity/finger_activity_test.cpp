@@ -1,4 +1,5 @@
 #include "care/activity/finger_activity.h"
+
 #include "engine/scene/director.h"
 #include "tests/support/test_game.h"
 
@@ -6,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-/// No room lets the balloons rise, so this one does.
+/// No room lets the balloons rise or hands in an element, so this one does.
 class OneTaskRoom : public FingerActivity {
  public:
   static Scene* scene() { return sceneOf<OneTaskRoom>(); }
@@ -18,6 +19,8 @@ class OneTaskRoom : public FingerActivity {
   }
 
   void finish() { afterMovetooTarget(tissue_); }
+  void finish(KWA_Element& treated) { afterMovetooTarget(treated, tissue_); }
+  using FingerActivity::checkToolUsedFinish;
   using FingerActivity::isPassTheLevel;
 
  private:
@@ -46,4 +49,16 @@ TEST(Balloons, RiseWithACheerOnlyWhenAllIsDoneAndThenGo) {
   EXPECT_GT(game.placeOf("ui_qiqiu_2.png").y, 240);
   game.wait(0.7);
   EXPECT_EQ(balloonsShown(game), 0);
+}
+
+TEST(FingerActivity, ATreatedElementGoesWithItsTaskButNotOnceAllIsDone) {
+  TestGame game;
+  director().runScene(OneTaskRoom::scene());
+  OneTaskRoom& room = *game.find<OneTaskRoom>();
+  room.finish(*room.add(KWA_Element::create("qx_tool_zdx_1.png")));
+  EXPECT_FALSE(game.shows("qx_tool_zdx_1.png"));
+  EXPECT_TRUE(room.checkToolUsedFinish());
+
+  room.finish(*room.add(KWA_Element::create("qx_tool_zdx_2.png")));
+  EXPECT_TRUE(game.shows("qx_tool_zdx_2.png"));
 }
