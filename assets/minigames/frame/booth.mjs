@@ -14,14 +14,14 @@ const awning = (bottom, depth, hue = pink) => times(640 / stripe, (i) =>
   path(`M${i * stripe} 0h${stripe}V${bottom}a${stripe / 2} ${depth} 0 0 1 ${-stripe} 0Z`,
     i % 2 ? cream.pale : hue.base));
 
-function ferrisWheel(x, y, r) {
+function ferrisWheel(x, y, r, frame = white) {
   const hues = [pink, yellow, mint, lilac];
   return [
     stroke(`M${x - r * 0.5} ${y + r * 1.5}L${x} ${y}L${x + r * 0.5} ${y + r * 1.5}`, lilac.light, 14),
-    circle(x, y, r, 'none', outline(white, 9)), circle(x, y, r * 0.6, 'none', outline(white, 5)),
+    circle(x, y, r, 'none', outline(frame, 9)), circle(x, y, r * 0.6, 'none', outline(frame, 5)),
     times(8, (i) => {
       const [carX, carY] = polar(x, y, r, i * 45 + 20);
-      return [line(x, y, carX, carY, white, 5), path(`M${carX - 22} ${carY}h44a22 28 0 0 1-44 0Z`, hues[i % 4].light)];
+      return [line(x, y, carX, carY, frame, 5), path(`M${carX - 22} ${carY}h44a22 28 0 0 1-44 0Z`, hues[i % 4].light)];
     }),
     circle(x, y, 16, yellow.light),
   ];
@@ -34,14 +34,33 @@ const tent = (x, y, scale, hue) => group({ x, y, scale },
   path('M-108-84Q-40-110 0-176Q40-110 108-84Z', hue.light, outline(hue.light, 8)),
   path('M-38-80Q-12-115 0-176Q12-115 38-80Z', cream.pale));
 
-const fairground = (skyHue) => [
-  gradient([skyHue.light, skyHue.pale, cream.light], (fill) => rect(0, 0, 640, 860, fill)),
+const skyOf = (hue) => [
+  gradient([hue.light, hue.pale, cream.light], (fill) => rect(0, 0, 640, 960, fill)),
   [[120, 190, 90], [520, 290, 76], [250, 440, 60]].map(([x, y, r]) => cloud(x, y, r, white, { opacity: 0.8 })),
-  ferrisWheel(440, 630, 130),
-  path('M0 800Q160 750 330 805T640 790V960H0Z', mix(green.light, green.pale, 0.45)),
-  tent(190, 850, 1, pink),
-  path('M0 870Q200 830 380 868T640 850V960H0Z', green.light),
+];
+
+const farHill = path('M0 800Q160 750 330 805T640 790V1060H0Z', mix(green.light, green.pale, 0.45));
+const nearHill = path('M0 870Q200 830 380 868T640 850V1060H0Z', green.light);
+
+const fairground = [
+  skyOf(sky), ferrisWheel(440, 630, 130), farHill, tent(190, 850, 1, pink), nearHill,
   [[130, 915], [250, 935], [370, 908], [490, 930]].map(([x, y], i) => flower(x, y, 13, i % 2 ? pink.pale : white)),
+];
+
+const balloon = (x, y, hue) => group({ x, y },
+  stroke('M0 22q-8 14 0 26t0 24', lilac.light, 2), softPolygon([[0, 20], [5, 28], [-5, 28]], 1, hue.base),
+  circle(0, 0, 22, hue.base), circle(-8, -8, 5, white, { opacity: 0.6 }));
+
+/** The same fair from afar, low enough to stand whole under the instructions' panel in a 9:16 window. */
+const distantFairground = [
+  skyOf({ light: lilac.light, pale: mix(lilac.light, lilac.pale, 0.5) }),
+  [[150, 700, 44], [490, 735, 38]].map(([x, y, r]) => cloud(x, y, r)),
+  [[255, 690, pink], [325, 668, yellow], [395, 696, mint]].map(([x, y, hue]) => balloon(x, y, hue)),
+  group({ y: 68 }, farHill),
+  group({ x: 320, y: 846, scale: 0.4 }, ferrisWheel(0, 0, 130, lilac.base)),
+  tent(180, 922, 0.62, pink), tent(460, 922, 0.62, sky),
+  group({ y: 62 }, nearHill),
+  [130, 255, 385, 510].map((x, i) => flower(x, 943, 9, i % 2 ? pink.pale : white)),
 ];
 
 const rainbow = (x, y, r) => [
@@ -65,8 +84,8 @@ const boothWall = [
 const studs = (y, colour) => times(20, (i) => circle(16 + i * 32, y, 3, colour));
 
 export default [
-  picture(common('bg.png'), 640, 960, fairground(sky)),
-  picture(common('tsbg.png'), 640, 960, fairground(lilac)),
+  picture(common('bg.png'), 640, 960, fairground),
+  picture(common('tsbg.png'), 640, 960, distantFairground),
   picture(common('gamebg.png'), 640, 960, boothWall),
 
   // The hub's and the instructions' top bar.
