@@ -79,6 +79,15 @@ TEST(MiniGameHub, OpensOverTheTitleAndClosesOnce) {
   EXPECT_THAT(game.takeShellCalls(), ElementsAre(testing::StartsWith("endFlurryTimedEvent")));
 }
 
+TEST(MiniGameHub, StartsNoGameWhileItIsClosing) {
+  TestGame game;
+  game.open("minigames");
+  game.tap("guanbi1.png");
+  game.tap("game1.png");
+  game.wait(1);
+  EXPECT_TRUE(game.shows("pt_play4.png"));
+}
+
 TEST(MiniGameHub, NeitherAScrollNorATapOnTheBarStartsAGame) {
   TestGame game({.size = drive::kShapes[0]});
   game.open("minigames");
@@ -204,6 +213,32 @@ TEST(MiniGameEnd, ResultIgnoresEarlyTapsAndPaysOnce) {
   game.wait(2);
   EXPECT_EQ(progress::coins(), 10);
   EXPECT_TRUE(game.shows("goldbar.png"));
+}
+
+TEST(MiniGameEnd, CoinsOnThePanelArePaidOnceEvenIfTheGameIsClosedThere) {
+  TestGame game;
+  endWith(game, 28);
+  openResult(game);
+  for (int start = 0; start < 2; ++start) {
+    game.restart();
+    EXPECT_EQ(progress::coins(), 7);
+  }
+}
+
+TEST(MiniGameEnd, PauseCannotBeReachedUnderThePanels) {
+  TestGame game;
+  game.open("game1");
+  passOpening(game);
+  const Vec2 pause = game.placeOf("pause1.png");
+  game.down(pause, 1);
+  game.find<MiniGame>()->endPlay();
+  game.step();
+  game.up(pause, 1);
+  game.tap(pause);
+  openResult(game);
+  game.tap(pause);
+  game.step();
+  EXPECT_TRUE(game.shows("gfbar.png"));
 }
 
 TEST(MiniGameEnd, ResultsRestartPaysAndBeginsANewRound) {

@@ -75,5 +75,20 @@ TEST_P(MiniGamePauseTest, RestartsFromTheBeginningAndQuitsUnpaid) {
   EXPECT_EQ(progress::bestScore(miniGameInfo(id).bestScoreKey), 0);
 }
 
+TEST(MiniGamePauseScreen, QuitLiftedJustAsTheGameResumesNeverClosesTheHub) {
+  for (int steps = 26; steps <= 31; ++steps) {
+    TestGame game;
+    game.open("game8");
+    game.tap("pause1.png");
+    const Vec2 quit = game.placeOf("quit1.png");
+    game.down(quit, 1);
+    game.tap("x1.png");
+    game.step(steps);
+    game.up(quit, 1);
+    game.step(2);
+    EXPECT_TRUE(game.find<MiniGame>() || game.find<MiniGameMainPage>()) << steps << " steps";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryGame, MiniGamePauseTest, testing::Range(1, kMiniGameCount + 1),
                          testing::PrintToStringParamName());

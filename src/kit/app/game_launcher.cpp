@@ -47,6 +47,7 @@ void GameLauncher::didStart() {
   RQAD::cacheInterstritial();
   RQSpread::saveStartGameFlurryEvent();
   seedRandom48(now());
+  progress::payPromisedCoins();
   armBonusOnFirstLaunch();
   chooseLayout();
   startSound();

@@ -12,6 +12,7 @@ namespace progress {
 namespace {
 
 constexpr const char* kCoins = "My_Coins";
+constexpr const char* kPromisedCoins = "Promised_Coins";
 constexpr const char* kLevel = "My_Level";
 constexpr const char* kBonusWaitStart = "MORVELT_BONUS_PRE_SAVE_TIME";
 constexpr const char* kBonusesTaken = "MORVELT_CURRENT_BONUS_TIMES";
@@ -27,6 +28,15 @@ int coins() { return std::max(0, store().getInt(kCoins)); }
 
 void addCoins(int amount) {
   save(kCoins, coins() + std::min(amount, std::numeric_limits<int>::max() - coins()));
+}
+
+void promiseCoins(int amount) { save(kPromisedCoins, amount); }
+
+void payPromisedCoins() {
+  const int promised = store().getInt(kPromisedCoins);
+  if (promised <= 0) return;
+  store().setInt(kPromisedCoins, 0);
+  addCoins(promised);
 }
 
 bool spendCoins(int price, const std::function<void()>& deliver) {

@@ -14,6 +14,10 @@ inline constexpr int kBonusLimit = 10;
 /// Never below zero.
 int coins();
 void addCoins(int amount);
+/// Saves a reward that has been shown but is not in the balance yet, so that it outlives the process.
+void promiseCoins(int amount);
+/// Moves the promised coins, if there are any, into the balance.
+void payPromisedCoins();
 /// Takes the price from the balance as it is now; false, with nothing taken, when that is too little.
 /// What `deliver` unlocks is saved together with the payment, so a kill cannot come between the two.
 [[nodiscard]] bool spendCoins(int price, const std::function<void()>& deliver = {});

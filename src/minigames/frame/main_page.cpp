@@ -76,6 +76,7 @@ void MiniGameMainPage::selectCellInScrollItemMenuCallFunc(MiniGameId game) {
 
 void MiniGameMainPage::closeMainPage() {
   if (!enabled_) return;
+  enabled_ = false;
   closeButton_->setEnabled(false);
   audio().playEffect(kButtonSound);
   scheduleOnce(&MiniGameMainPage::goBack, 0.6f);

@@ -34,6 +34,7 @@ Scene* MiniGameResult::scene(int score, int coins, int best) {
 }
 
 MiniGameResult::MiniGameResult(int score, int coins, int best) : coins_(coins), veil_(addVeil(*this)) {
+  progress::promiseCoins(coins);
   initResultLayer(score, best);
   setUpdating(true);
 }
@@ -79,5 +80,5 @@ bool MiniGameResult::leave() {
 
 void MiniGameResult::upLoadData() const {
   getCoin = coins_;
-  progress::addCoins(coins_);
+  progress::payPromisedCoins();
 }

@@ -3,8 +3,8 @@
 #include "minigames/frame/games.h"
 #include "minigames/frame/widgets.h"
 
-/// Shows the score, the best score and the coins won. The coins are paid when the panel is left, and only
-/// once.
+/// Shows the score, the best score and the coins won. The coins are paid once: when the panel is left, or at
+/// the next start if the game is closed first.
 class MiniGameResult : public engine::Layer {
  public:
   static engine::Scene* scene(int score, int coins, int best);
