@@ -48,7 +48,7 @@ void PZPopLayer::addBackground(const Dressing& dressing) {
 }
 
 void PZPopLayer::addTitleButton(const Picture& normal, const Picture& pressed, bool atRight) {
-  auto* button = MenuItem::create(normal, pressed, {this, &PZPopLayer::removeFromParent});
+  auto* button = MenuItem::create(normal, pressed, {this, &PZPopLayer::goBackCallBack});
   const float inset = button->width() / 2;
   addButton(*title_, button, {.at = {atRight ? kSizeDevice.width - inset : inset, title_->height() / 2}});
   selfDismiss_ = false;

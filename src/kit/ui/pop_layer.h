@@ -75,6 +75,7 @@ class PZPopLayer : public engine::ColorLayer, public PopLayerCloseDelegate {
   bool touchBegan(const engine::Touch& touch) override;
 
  private:
+  void goBackCallBack() { removeFromParent(); }
   void addBackground(const Dressing& dressing);
   void addTitleButton(const engine::Picture& normal, const engine::Picture& pressed, bool atRight);
 

@@ -6,6 +6,8 @@
 /// through the last ten seconds.
 class MiniGameCommomBgLayer : public engine::Layer {
  public:
+  /// An empty scene: the bar only ever joins a game's.
+  static engine::Scene* scene() { return engine::Scene::create(); }
   static MiniGameCommomBgLayer* creatUILayer(bool hasClock, int seconds);
 
   MiniGameCommomBgLayer(bool hasClock, int seconds);

@@ -33,7 +33,7 @@ MiniGameGameOver::MiniGameGameOver(MiniGameGameOverDelegate* delegate) : delegat
 
 void MiniGameGameOver::actionEndCallback() {
   if (delegate_) delegate_->ToResult();
-  removeFromParent();
+  close();
 }
 
 void MiniGameGameOver::loadADInterstitial() { RQAD::showInterstritial(); }

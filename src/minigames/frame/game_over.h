@@ -12,6 +12,7 @@ class MiniGameGameOver : public engine::Layer {
 
  private:
   void actionEndCallback();
+  void close() { removeFromParent(); }
   void loadADInterstitial();
 
   MiniGameGameOverDelegate* delegate_;

@@ -1,7 +1,5 @@
 #include "minigames/frame/openings.h"
 
-#include <array>
-
 #include "engine/engine.h"
 
 using namespace engine;
@@ -11,17 +9,10 @@ namespace {
 
 constexpr auto common = MiniGameUtil::getUICommonPath;
 
-struct Beat {
-  const char* picture;
-  const char* sound = "Common_countdown.mp3";
-};
-
-constexpr std::array kBeats{
-    Beat{"daojishi_3.png"},
-    Beat{"daojishi_2.png"},
-    Beat{"daojishi_1.png"},
-    Beat{"GO.png", "Common_countdown_go.mp3"},
-};
+constexpr const char* kThree = "daojishi_3.png";
+constexpr const char* kTwo = "daojishi_2.png";
+constexpr const char* kOne = "daojishi_1.png";
+constexpr const char* kBeatSound = "Common_countdown.mp3";
 
 constexpr const char* kFingerUp = "shouzhi1.png";
 constexpr const char* kFingerDown = "shouzhi2.png";
@@ -40,16 +31,26 @@ Scene* MiniGameCountDownLayer::scene(MiniGameCountDownFinishedDelegate* delegate
 MiniGameCountDownLayer::MiniGameCountDownLayer(MiniGameCountDownFinishedDelegate* delegate)
     : MiniGameOpeningLayer(delegate),
       digit_(veil().add(Sprite::create(), {.at = kMiniGameSizeDevice.center()})) {
-  showBeat(0);
+  showBeat(kThree, kBeatSound, &MiniGameCountDownLayer::action3Callback);
 }
 
-void MiniGameCountDownLayer::showBeat(int index) {
-  if (index == std::ssize(kBeats)) return close();
-  digit_->setPicture(common(kBeats[index].picture));
+void MiniGameCountDownLayer::action3Callback() {
+  showBeat(kTwo, kBeatSound, &MiniGameCountDownLayer::action2Callback);
+}
+
+void MiniGameCountDownLayer::action2Callback() {
+  showBeat(kOne, kBeatSound, &MiniGameCountDownLayer::action1Callback);
+}
+
+void MiniGameCountDownLayer::action1Callback() {
+  showBeat("GO.png", "Common_countdown_go.mp3", &MiniGameCountDownLayer::actionEndCallback);
+}
+
+void MiniGameCountDownLayer::showBeat(const char* picture, const char* sound, Step next) {
+  digit_->setPicture(common(picture));
   digit_->place({.scale = 0.5f, .opacity = kOpaque});
-  digit_->run(sequence(spawn(scaleTo(1.0f, 1.5f), fadeOut(1.0f)),
-                       call(this, &MiniGameCountDownLayer::showBeat, index + 1)));
-  audio().playEffect(kBeats[index].sound);
+  digit_->run(sequence(spawn(scaleTo(1.0f, 1.5f), fadeOut(1.0f)), call(this, next)));
+  audio().playEffect(sound);
 }
 
 Scene* MiniGameTapLayer::scene(MiniGameTapLayerFinishedDelegate* delegate) {

@@ -25,7 +25,15 @@ class MiniGameCountDownLayer : public MiniGameOpeningLayer {
   explicit MiniGameCountDownLayer(MiniGameCountDownFinishedDelegate* delegate);
 
  private:
-  void showBeat(int index);
+  using Step = void (MiniGameCountDownLayer::*)();
+
+  void showBeat(const char* picture, const char* sound, Step next);
+
+  // Each runs when the beat that it is named after has faded.
+  void action3Callback();
+  void action2Callback();
+  void action1Callback();
+  void actionEndCallback() { close(); }
 
   engine::Sprite* digit_;
 };

@@ -24,7 +24,7 @@ class MenuBelow : public Menu {
 Node* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* delegate) {
   Node* layer = MiniGameUtil::scaleLayerToLeftbottom(Layer::create(), kMiniGameSizeDevice);
   const Size viewSize = windowSize() * (kMiniGameSizeDevice.width / windowSize().width);
-  layer->add(make<MiniGameScrollView>(viewSize, delegate))->reloadData();
+  layer->add(createWithSize(viewSize, delegate))->reloadData();
   return director().runningScene()->add(layer, {.z = 1});
 }
 

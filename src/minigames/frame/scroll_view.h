@@ -23,6 +23,10 @@ class MiniGameScrollView : public GridView {
   /// Shows the grid on the running scene, and gives its layer. The delegate must outlive it.
   static Node* showPopupScrollViewWithDelegate(MiniGameScrollViewDelegate* delegate);
 
+  static MiniGameScrollView* createWithSize(engine::Size viewSize, MiniGameScrollViewDelegate* delegate) {
+    return engine::make<MiniGameScrollView>(viewSize, delegate);
+  }
+
   MiniGameScrollView(engine::Size viewSize, MiniGameScrollViewDelegate* delegate)
       : GridView(viewSize), delegate_(delegate) {}
 

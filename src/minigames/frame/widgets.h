@@ -15,7 +15,8 @@ using MiniGameImageLabelSpriteTextAlignment = YRImageLabelSpriteTextAlignment;
 
 namespace MINIGAMEUI {
 using MiniGamePopLayer = PZUI::PZPopLayer;
-}
+using MiniGamePopLayerCloseDelegate = PZUI::PopLayerCloseDelegate;
+}  // namespace MINIGAMEUI
 
 /// A number drawn with one picture for each digit, standing on its position.
 class MiniGameImageLabelSprite : public YRImageLabelSprite {
