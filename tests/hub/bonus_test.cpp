@@ -85,3 +85,18 @@ TEST(Bonus, OnlyOneChestOpensAndTheOthersShowWhatWasMissed) {
   EXPECT_EQ(progress::coins(), 50);
   for (const char* chest : {"box2.png", "box3.png", "box4.png"}) EXPECT_THAT(game.findAll(chest), SizeIs(1));
 }
+
+TEST(Bonus, IsPaidOnceWhenTheGameIsPutAwayBeforeTheLidIsOpen) {
+  TestGame game({.store = {{"MORVELT_CURRENT_BONUS_TIMES", "1"}}});
+  enterFromTitle(game);
+  letPass(game, 86400);
+  game.tap(kBonusReady);
+  game.wait(0.6);
+  game.tap("box1.png");
+
+  game.app().pause();
+  EXPECT_EQ(progress::coins(), 50);
+  game.app().resume();
+  game.wait(5);
+  EXPECT_EQ(progress::coins(), 50);
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/application.h"
 #include "engine/engine.h"
 #include "hub/numbers.h"
 #include "hub/rules.h"
@@ -76,6 +77,8 @@ void YR_BonusLayer::OpenBox(MenuItem* box) {
   openedBox_->run(sequence(spawn(moveTo(0.5f, kSizeDevice.center()), scaleTo(0.5f, 1.0f)), delay(0.2f),
                            call(this, &YR_BonusLayer::boxMoveEnd)));
   prize_ = rules::bonusPrize(progress::bonusesTaken(), createRandomInt(1, 100));
+  owesPrize_ = true;
+  notifications().observe(Application::kEnteredBackground, {this, &YR_BonusLayer::payPrize});
   CountDownAgain();
 }
 
@@ -95,6 +98,11 @@ void YR_BonusLayer::boxOpenEnd() {
       openedBox_->add(Sprite::create(bonusPicture(kRays)), {.at = openedBox_->center(), .opacity = 30});
   rays->run(forever(rotateBy(2.0f, 360)));
   showPrize();
+  payPrize();
+}
+
+void YR_BonusLayer::payPrize() {
+  if (!std::exchange(owesPrize_, false)) return;
   progress::addCoins(prize_);
   notifications().post(kCoinsChanged);
 }
