@@ -107,6 +107,17 @@ TEST(Display, PaintingNothingLeavesThePictureAsItWas) {
   EXPECT_EQ(game.pixelAt({4, 400}), wall);
 }
 
+TEST(Display, StarsFromTheWardrobeDoNotFreezeIntoThePicture) {
+  TestGame game;
+  game.open("dress-up");
+  dressIn(game, "mz", 1);
+  ASSERT_TRUE(game.find<ParticleSystem>());
+  game.tap("ui_next_1.png");
+  startPainting(game);
+  game.wait(3);
+  EXPECT_FALSE(game.find<ParticleSystem>());
+}
+
 TEST(Display, TheWaysOutThatNoButtonTakes) {
   TestGame game;
   KWO_DisplayScene& display = showOff(game);

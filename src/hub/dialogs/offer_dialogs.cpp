@@ -52,6 +52,11 @@ void OfferDialog::clickUnlock() {
   clickClose();
 }
 
+void OfferDialog::clickGetCoins() {
+  dismiss();
+  director().pushScene(routes::miniGameHub(true));
+}
+
 LW_CoinsNotEnoughDialog::LW_CoinsNotEnoughDialog(bool notEnough, int price, const std::string& picture,
                                                  int tag)
     : OfferDialog(price), toolTag_(tag) {
@@ -66,11 +71,6 @@ LW_CoinsNotEnoughDialog::LW_CoinsNotEnoughDialog(bool notEnough, int price, cons
 
 void LW_CoinsNotEnoughDialog::didPay() {
   if (delegate_) delegate_->onToolPurchaseSucceeded(toolTag_);
-}
-
-void LW_CoinsNotEnoughDialog::clickGetCoins() {
-  dismiss();
-  director().pushScene(routes::miniGameHub(true));
 }
 
 LW_UnlockClothingDialog::LW_UnlockClothingDialog(int price, const std::string& picture, int unlockId)

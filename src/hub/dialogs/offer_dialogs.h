@@ -30,6 +30,8 @@ class OfferDialog : public PanelDialog {
 
   void showOffer(const char* title, const std::string& picture);
   virtual void didPay() = 0;
+  /// Gives way to the mini-games.
+  void clickGetCoins();
 
  private:
   void clickUnlock();
@@ -53,7 +55,6 @@ class LW_CoinsNotEnoughDialog : public OfferDialog {
 
  private:
   void didPay() override;
-  void clickGetCoins();
 
   LW_ToolPurchaseDelegate* delegate_ = nullptr;
   int toolTag_;

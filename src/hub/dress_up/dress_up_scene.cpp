@@ -65,10 +65,12 @@ void LX_DressUp::addNextAndCancel(Node& nextLayer, Node& stripLayer) {
   Sprite* strip = stripLayer.add(Sprite::create(kTopStrip), {.at = {0, kH}, .anchor = {0, 1}});
   strip->setScaleX(kW / strip->width());
 
-  auto* next = MenuItem::create("ui_next_1.png", "ui_next_2.png", {this, &LX_DressUp::toDisplay});
+  auto* next =
+      MenuItem::create("ui_next_1.png", "ui_next_2.png", {this, &LX_DressUp::menuCallBack, Command::Next});
   addButton(nextLayer, next, {.at = Vec2{kW, kH - 130 * sizeScale} - next->center()});
 
-  cancel_ = MenuItem::create("ui_cancel_1.png", "ui_cancel_2.png", {this, &LX_DressUp::startAfresh});
+  cancel_ = MenuItem::create("ui_cancel_1.png", "ui_cancel_2.png",
+                             {this, &LX_DressUp::menuCallBack, Command::Cancel});
   addButton(stripLayer, cancel_,
             {.at = Vec2{kW, kH - strip->height() - next->height()} - cancel_->size().at(0.5f, 0.6f)});
   cancel_->setVisible(false);
@@ -79,6 +81,7 @@ void LX_DressUp::initBody() {
   baby_ = bed->add(Baby::create(Baby::Setting::DressUp, GameSharedService::getGameInstance()->babyLook),
                    {.at = kBabyOnBed, .z = 1});
   baby_->startBlinking();
+  stars_ = babyLayer_->add(Node::create(), {.z = 2});
 }
 
 void LX_DressUp::addGift(Node& layer) {
@@ -116,8 +119,7 @@ void LX_DressUp::selectCellInScrollItemMenuCallFunc(PZScrollView* view, PZMenuLo
   if (cell->locked) return offerCategory();
   view->removePopScrollView();
   putOn(item);
-  babyLayer_->add(ParticleSystem::burst("starEffect.plist"),
-                  {.at = kSizeDevice.center(), .scale = 0.5f, .z = 2});
+  stars_->add(ParticleSystem::burst("starEffect.plist"), {.at = kSizeDevice.center(), .scale = 0.5f});
   cancel_->setVisible(true);
 }
 
@@ -141,14 +143,16 @@ void LX_DressUp::onClothingPurchaseSucceeded(int unlockId) {
   }
 }
 
-void LX_DressUp::startAfresh() {
+void LX_DressUp::menuCallBack(Command command) {
   audio().playEffect(sounds::kSubButton);
+  if (command == Command::Next) return handOverBaby();
   director().replaceScene(scene());
   cancel_->setVisible(false);
 }
 
-void LX_DressUp::toDisplay() {
-  audio().playEffect(sounds::kSubButton);
-  baby_->keepStill();  // she sits for her picture, and must not be caught in a blink
+/// Painting stops all that moves in the picture, so neither a blink nor a burst of stars may go along.
+void LX_DressUp::handOverBaby() {
+  baby_->keepStill();
+  stars_->removeAllChildren();
   director().replaceScene(KWO_DisplayScene::scene(nullptr, nullptr, babyLayer_));
 }

@@ -20,6 +20,8 @@ class LX_DressUp : public PZBaseScene, public PZScrollViewDelegate, public LW_Cl
   explicit LX_DressUp(engine::Scene& scene);
 
  private:
+  enum class Command { Cancel, Next };
+
   void initMenuItem(Node& layer);
   void addNextAndCancel(Node& nextLayer, Node& stripLayer);
   void initBody();
@@ -31,8 +33,8 @@ class LX_DressUp : public PZBaseScene, public PZScrollViewDelegate, public LW_Cl
   void selectCellInScrollItemMenuCallFunc(PZScrollView* view, PZMenuLockItemImage* cell, int item);
   void offerCategory();
   void putOn(int item);
-  void startAfresh();
-  void toDisplay();
+  void menuCallBack(Command command);
+  void handOverBaby();
 
   int numberOfCellInScrollView(PZScrollView*) override { return ClothingCategory::kItems; }
   int numberOfCellInARow(PZScrollView*) override { return 3; }
@@ -42,6 +44,7 @@ class LX_DressUp : public PZBaseScene, public PZScrollViewDelegate, public LW_Cl
 
   Node* babyLayer_ = nullptr;
   Baby* baby_ = nullptr;
+  Node* stars_ = nullptr;
   engine::MenuItem* cancel_ = nullptr;
   const ClothingCategory* category_ = nullptr;  // of the grid that was opened last
   std::map<const ClothingCategory*, engine::Sprite*> worn_;
