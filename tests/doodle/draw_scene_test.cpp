@@ -155,13 +155,13 @@ TEST(PensMenu, KeepsEachPensWidthAndHandsOverOnlyWhenItCloses) {
   EXPECT_FLOAT_EQ(kept.of(PenType::Chalk).width, 2.5f);
 }
 
-TEST(PensMenu, TappingOnWhileItSlidesAwayDoesNotHoldItBack) {
+TEST(PensMenu, ASecondTapWhileItSlidesAwayPicksNothing) {
   PaintingVisit game;
   game.openPens();
   const auto cells = game.find<DrawPensListLayer>()->getAllButtons();
-  game.tap(cells[20]->worldBox().center());
-  game.wait(0.15);
   game.tap(cells[18]->worldBox().center());
+  game.wait(0.15);
+  game.tap(cells[20]->worldBox().center());
   game.wait(0.25);
   EXPECT_EQ(game.find<HXPopLayer>(), nullptr);
 

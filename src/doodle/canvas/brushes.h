@@ -20,7 +20,8 @@ struct BrushTips {
   engine::Ref<engine::Sprite> core;
 };
 
-/// Says what a stroke looks like: which pictures are dabbed, in which colours and how large.
+/// Says what a stroke looks like: which pictures are dabbed, in which colours and how large. The canvas
+/// reads it once, when it is given the brush.
 class Brush : public engine::Object {
  public:
   BrushType getBrushType() const { return type_; }
@@ -42,6 +43,9 @@ class Brush : public engine::Object {
 class NormalPen : public Brush {
  public:
   explicit NormalPen(engine::Color color) : Brush(BrushType::NormalPen), color_(color) {}
+
+  engine::Color getColor() const { return color_; }
+  void setColor(engine::Color color) { color_ = color; }
   BrushTips makeTips() const override;
 
  private:
@@ -53,6 +57,13 @@ class LightPen : public Brush {
  public:
   LightPen(engine::Color main, engine::Color shadow, engine::Color center)
       : Brush(BrushType::LightPen), main_(main), shadow_(shadow), center_(center) {}
+
+  engine::Color getMainColor() const { return main_; }
+  void setMainColor(engine::Color color) { main_ = color; }
+  engine::Color getShadowColor() const { return shadow_; }
+  void setShadowColor(engine::Color color) { shadow_ = color; }
+  engine::Color getCenterColor() const { return center_; }
+  void setCenterColor(engine::Color color) { center_ = color; }
   BrushTips makeTips() const override;
 
  private:
@@ -66,6 +77,11 @@ class DoubleColorPen : public Brush {
  public:
   DoubleColorPen(engine::Color outside, engine::Color inside)
       : Brush(BrushType::DoubleColorPen), outside_(outside), inside_(inside) {}
+
+  engine::Color getOutsideColor() const { return outside_; }
+  void setOutsideColor(engine::Color color) { outside_ = color; }
+  engine::Color getInsideColor() const { return inside_; }
+  void setInsideColor(engine::Color color) { inside_ = color; }
   BrushTips makeTips() const override;
 
  private:
@@ -77,6 +93,9 @@ class DoubleColorPen : public Brush {
 class ChalkPen : public Brush {
  public:
   explicit ChalkPen(engine::Color color) : Brush(BrushType::ChalkPen), color_(color) {}
+
+  engine::Color getColor() const { return color_; }
+  void setColor(engine::Color color) { color_ = color; }
   BrushTips makeTips() const override;
 
  private:
@@ -94,6 +113,9 @@ class RandomColorPen : public Brush {
 class Stamp : public Brush {
  public:
   explicit Stamp(std::string fileName) : Brush(BrushType::Stamp), fileName_(std::move(fileName)) {}
+
+  const std::string& getFileName() const { return fileName_; }
+  void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
   BrushTips makeTips() const override;
 
  private:

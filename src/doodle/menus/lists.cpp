@@ -1,5 +1,7 @@
 #include "doodle/menus/lists.h"
 
+#include <algorithm>
+
 #include "doodle/widgets/pen_picture.h"
 
 using namespace engine;
@@ -20,28 +22,49 @@ constexpr float kStampScale = 0.45f;
 
 }  // namespace
 
+HXPlusControlButton* CellList::makeCell(int index, NineSlice* normal, NineSlice* selected) {
+  return makeChoice(normal, selected, {this, &CellList::penCellSelectedCallback, index});
+}
+
+void CellList::setLayout(const std::vector<int>& rows) {
+  const Size slot{width() / static_cast<float>(std::ranges::max(rows)),
+                  height() / static_cast<float>(rows.size())};
+  const auto& cells = getAllButtons();
+  auto cell = cells.begin();
+  for (int row = 0; row < std::ssize(rows); ++row) {
+    for (int column = 0; column < rows[row] && cell != cells.end(); ++column, ++cell) {
+      const Vec2 fromTopLeft = slot.at(static_cast<float>(column) + 0.5f, static_cast<float>(row) + 0.5f);
+      (*cell)->setPosition({fromTopLeft.x, height() - fromTopLeft.y});
+    }
+  }
+}
+
 void DrawPensListLayer::setPenType(PenType pen) {
   if (std::exchange(pen_, pen) == pen) return;
-  removeAllChoices();
   if (pen == PenType::RandomColor) {
-    addChoice(buttonFace(kRainbowCell), buttonFace(kRainbowCell));
+    setAllButtons({makeCell(0, buttonFace(kRainbowCell), buttonFace(kRainbowCell))});
     setLayout({1});
     return;
   }
   const float sink = kSwatchSinks[static_cast<int>(pen)];
+  std::vector<HXPlusControlButton*> cells;
   for (int index = 0; index < ResourcesLoader::kColorCount; ++index) {
     const PenColors colors = catalogue().penColors(pen, index);
-    addChoice(buttonFace(kColorCell, PenPicture::swatch(pen, colors)),
-              buttonFace(kSelectedColorCell, PenPicture::swatch(pen, colors), 1, sink));
+    cells.push_back(makeCell(index, buttonFace(kColorCell, PenPicture::swatch(pen, colors)),
+                             buttonFace(kSelectedColorCell, PenPicture::swatch(pen, colors), 1, sink)));
   }
+  setAllButtons(std::move(cells));
   setLayout({6, 6, 6, 6});
 }
 
-DrawStampsListLayer::DrawStampsListLayer(Size size) : ButtonGroup(size) {
-  for (const StampFile& stamp : catalogue().getStampFiles()) {
-    addChoice(buttonFace(kStampCell, frameSprite(stamp), kStampScale),
-              buttonFace(kSelectedStampCell, frameSprite(stamp), kStampScale, kStampSink));
+void DrawStampsListLayer::loadButtons() {
+  std::vector<HXPlusControlButton*> cells;
+  for (int index = 0; index < ResourcesLoader::kStampCount; ++index) {
+    const StampFile& stamp = catalogue().getStampFiles()[index];
+    cells.push_back(makeCell(index, buttonFace(kStampCell, frameSprite(stamp), kStampScale),
+                             buttonFace(kSelectedStampCell, frameSprite(stamp), kStampScale, kStampSink)));
   }
+  setAllButtons(std::move(cells));
   setLayout({4, 4, 4, 4, 4, 4});
 }
 

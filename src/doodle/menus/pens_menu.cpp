@@ -60,7 +60,7 @@ DrawPensMenu::DrawPensMenu()
 void DrawPensMenu::setDataControl(const DataControl& settings) {
   settings_ = settings;
   penTypes_->setSelectedIndex(static_cast<int>(settings_.type));
-  for (const PenType pen : kPenTypes) showColorsOf(pen);
+  showPenColors();
   showCurrentPen();
   setTitle(entryOf(settings_.type).titleOnOpening);
 }
@@ -72,8 +72,15 @@ void DrawPensMenu::showCurrentPen() {
   widthSlider_->setValue((sample - kThinnest) / (kThickest - kThinnest));
 }
 
-void DrawPensMenu::showColorsOf(PenType pen) {
-  penTypes_->setPenColors(pen, catalogue().penColors(pen, settings_.of(pen).colorIndex));
+void DrawPensMenu::showPenColors() {
+  using enum PenType;
+  const auto colorsOf = [this](PenType pen) {
+    return catalogue().penColors(pen, settings_.of(pen).colorIndex);
+  };
+  penTypes_->setNormalPenColor(colorsOf(Normal).outside);
+  penTypes_->setLightPenColor(colorsOf(Light).outside);
+  penTypes_->setDoubleColorPenColor(colorsOf(DoubleColor).outside, colorsOf(DoubleColor).inside);
+  penTypes_->setChalkPenColor(colorsOf(Chalk).outside);
 }
 
 void DrawPensMenu::penTypeSegmentedControlValueChangedCallback() {
@@ -91,7 +98,7 @@ void DrawPensMenu::penWidthSliderValueChangedCallback() {
 
 void DrawPensMenu::drawPensListLayerValueChangedCallback() {
   settings_.current().colorIndex = colors_->getSelectedIndex();
-  showColorsOf(settings_.type);
+  showPenColors();
   penStyleChanged_();
   closeButtonPressedCallback();
 }

@@ -22,7 +22,7 @@ class DrawPensMenu : public BoardMenu {
 
  private:
   void showCurrentPen();
-  void showColorsOf(PenType pen);
+  void showPenColors();
 
   void penTypeSegmentedControlValueChangedCallback();
   void penWidthSliderValueChangedCallback();

@@ -25,18 +25,21 @@ constexpr Segment kAlbumSegment{177, "draw_ui2y.png", "draw_ui2yd.png", "draw_xz
 }  // namespace
 
 DrawPenTypeSegmentedControl::DrawPenTypeSegmentedControl() : ButtonGroup({264, 54}) {
+  std::vector<HXPlusControlButton*> buttons;
   for (const PenType pen : kPenTypes) {
     const Segment& segment = kPenSegments[static_cast<int>(pen)];
     const Icons icons{PenPicture::icon(pen), PenPicture::icon(pen)};
-    Node* button = addChoice(buttonFace(segment.face, icons.normal, 0.58f),
-                             buttonFace(segment.selectedFace, icons.selected, 0.82f));
-    button->setPosition({segment.x, height() / 2});
+    buttons.push_back(makeChoice(buttonFace(segment.face, icons.normal, 0.58f),
+                                 buttonFace(segment.selectedFace, icons.selected, 0.82f),
+                                 {this, &DrawPenTypeSegmentedControl::segButtonPressedCallback, pen}));
+    buttons.back()->setPosition({segment.x, height() / 2});
     icons_.push_back(icons);
   }
+  setAllButtons(std::move(buttons));
   setSelectedIndex(0);
 }
 
-void DrawPenTypeSegmentedControl::setPenColors(PenType pen, PenColors colors) {
+void DrawPenTypeSegmentedControl::tint(PenType pen, PenColors colors) {
   const Icons& icons = icons_[static_cast<int>(pen)];
   icons.normal->setColors(colors);
   icons.selected->setColors(colors);
@@ -50,10 +53,13 @@ DrawBgTypeSegmentedControl::DrawBgTypeSegmentedControl() : ButtonGroup({266, 54}
   const auto placement = [this](const Segment& of) {
     return Placement{.at = {of.x, height() / 2}, .anchor = {0, 0.5f}};
   };
+  const auto choice = [&](int index, const Segment& of) {
+    auto* button = makeChoice(face(of), selectedFace(of), {this, &DrawBgTypeSegmentedControl::choose, index});
+    button->place(placement(of));
+    return button;
+  };
 
-  for (const Segment& segment : {kPureColorSegment, kImageSegment}) {
-    addChoice(face(segment), selectedFace(segment))->place(placement(segment));
-  }
+  setAllButtons({choice(0, kPureColorSegment), choice(1, kImageSegment)});
   albumButton_ = twoFacedButton<HXMenuControlButton>(face(kAlbumSegment), ControlState::Highlighted,
                                                      selectedFace(kAlbumSegment));
   add(albumButton_, placement(kAlbumSegment));

@@ -14,13 +14,21 @@ class DrawPenTypeSegmentedControl : public ButtonGroup {
   DrawPenTypeSegmentedControl();
   static DrawPenTypeSegmentedControl* create() { return engine::make<DrawPenTypeSegmentedControl>(); }
 
-  void setPenColors(PenType pen, PenColors colors);
+  void setNormalPenColor(engine::Color color) { tint(PenType::Normal, {color, color}); }
+  void setLightPenColor(engine::Color color) { tint(PenType::Light, {color, color}); }
+  void setDoubleColorPenColor(engine::Color outside, engine::Color inside) {
+    tint(PenType::DoubleColor, {outside, inside});
+  }
+  void setChalkPenColor(engine::Color color) { tint(PenType::Chalk, {color, color}); }
 
  private:
   struct Icons {
     PenPicture* normal;
     PenPicture* selected;
   };
+
+  void tint(PenType pen, PenColors colors);
+  void segButtonPressedCallback(PenType pen) { choose(static_cast<int>(pen)); }
 
   std::vector<Icons> icons_;
 };

@@ -67,7 +67,6 @@ Size DrawScene::paintedArea() const { return {width(), height() - kTopBarHeight}
 
 void DrawScene::loadTopBar() {
   topBar_ = add(DrawTopBar::create({width(), kTopBarHeight}), {.at = paintedArea().at(0, 1), .z = 3});
-  topBar_->setSelectedButtonType(tool_);
   loadTopbarPenButton();
   loadTopbarStampButton();
 
@@ -95,9 +94,17 @@ void DrawScene::loadCanvas() {
   canvas_->setStartNode(earlier);
 }
 
-void DrawScene::loadTopbarPenButton() { topBar_->reloadPenButton(pens_.type, pens_.current().colorIndex); }
+void DrawScene::loadTopbarPenButton() {
+  topBar_->setSelectedButtonType(tool_);
+  topBar_->setPenTypeSelectedIndex(pens_.type);
+  topBar_->setPenColorSelectedIndex(pens_.current().colorIndex);
+  topBar_->reloadPenButton();
+}
 
-void DrawScene::loadTopbarStampButton() { topBar_->reloadStampButton(stampIndex_); }
+void DrawScene::loadTopbarStampButton() {
+  topBar_->setStampSelectedIndex(stampIndex_);
+  topBar_->reloadStampButton();
+}
 
 void DrawScene::loadBursh() {
   if (tool_ == Tool::Stamp) {
@@ -125,7 +132,7 @@ void DrawScene::openMenu(BoardMenu* menu) {
   add(popLayer_, {.z = 9999})->show(true);
 }
 
-// A menu that is already sliding away can still be touched, and then asks to be closed again.
+// A menu that is already sliding away still hears the back key, and then asks to be closed again.
 void DrawScene::closeMenu() {
   if (popLayer_) popLayer_->hide(true, true);
   loadBursh();

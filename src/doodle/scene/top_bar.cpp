@@ -31,10 +31,15 @@ constexpr const char* kEraserIcon = "draw_xp.png";
 constexpr float kBackX = 4;
 constexpr std::array kToolXs{56.0f, 108.0f, 160.0f};
 
-void showTool(ControlButton& button, const std::function<Node*()>& makeIcon, float scale,
-              float selectedScale) {
-  button.setBackground(ControlState::Normal, buttonFace(kToolFace, makeIcon(), scale));
-  button.setBackground(ControlState::Selected, buttonFace(kSelectedToolFace, makeIcon(), selectedScale));
+/// Of a tool's icon on the button's two faces.
+struct IconScales {
+  float normal;
+  float selected;
+};
+
+void showTool(ControlButton& button, IconScales scales, const std::function<Node*()>& makeIcon) {
+  button.setBackground(ControlState::Normal, buttonFace(kToolFace, makeIcon(), scales.normal));
+  button.setBackground(ControlState::Selected, buttonFace(kSelectedToolFace, makeIcon(), scales.selected));
 }
 
 }  // namespace
@@ -42,38 +47,48 @@ void showTool(ControlButton& button, const std::function<Node*()>& makeIcon, flo
 DrawTopBar::DrawTopBar(Size size) {
   setSize(size);
   add(Sprite::create(kStrip), {.at = center(), .z = -1});
-
-  backButton_ =
-      twoFacedButton<ControlButton>(buttonFace(kBackFace, frameSprite(kBackArrow)), ControlState::Highlighted,
-                                    buttonFace(kPressedBackFace, frameSprite(kBackArrow), 0.9f));
-  add(backButton_, slotAt(kBackX));
+  addButtonAt(kBackX, backButton_);
   for (std::size_t tool = 0; tool < toolButtons_.size(); ++tool) {
-    toolButtons_[tool] = add(make<DrawTopBarButton>(), slotAt(kToolXs[tool]));
-    toolButtons_[tool]->setZoomOnTouchDown(false);
+    toolButtons_[tool] = make<DrawTopBarButton>();
+    addButtonAt(kToolXs[tool], toolButtons_[tool]);
   }
 
-  reloadPenButton(PenType::Normal, 0);
-  reloadStampButton(0);
-  showTool(
-      *getEraserButton(), [] { return frameSprite(kEraserIcon); }, 0.7f, 1);
+  reloadBackButton();
+  reloadPenButton();
+  reloadStampButton();
+  reloadEraserButton();
+}
+
+void DrawTopBar::addButtonAt(float x, ControlButton* button) {
+  button->setZoomOnTouchDown(false);
+  add(button, {.at = {x, height() / 2}, .anchor = {0, 0.5f}});
 }
 
 void DrawTopBar::setSelectedButtonType(SelectedButtonType type) {
+  selected_ = type;
   for (int tool = 0; tool < std::ssize(toolButtons_); ++tool) {
     toolButtons_[tool]->setSelected(tool == static_cast<int>(type));
   }
 }
 
-void DrawTopBar::reloadPenButton(PenType pen, int colorIndex) {
-  const PenColors colors = catalogue().penColors(pen, colorIndex);
-  showTool(
-      *getPenButton(), [&] { return PenPicture::icon(pen, colors); }, 0.7f, 1);
+void DrawTopBar::reloadBackButton() {
+  backButton_->setBackground(ControlState::Normal, buttonFace(kBackFace, frameSprite(kBackArrow)));
+  backButton_->setBackground(ControlState::Highlighted,
+                             buttonFace(kPressedBackFace, frameSprite(kBackArrow), 0.9f));
 }
 
-void DrawTopBar::reloadStampButton(int stampIndex) {
-  const StampFile& stamp = catalogue().getStampFiles()[stampIndex];
-  showTool(
-      *getStampButton(), [&] { return frameSprite(stamp); }, 0.5f, 0.65f);
+void DrawTopBar::reloadPenButton() {
+  const PenColors colors = catalogue().penColors(pen_, colorIndex_);
+  showTool(*getPenButton(), {0.7f, 1}, [&] { return PenPicture::icon(pen_, colors); });
+}
+
+void DrawTopBar::reloadStampButton() {
+  const StampFile& stamp = catalogue().getStampFiles()[stampIndex_];
+  showTool(*getStampButton(), {0.5f, 0.65f}, [&] { return frameSprite(stamp); });
+}
+
+void DrawTopBar::reloadEraserButton() {
+  showTool(*getEraserButton(), {0.7f, 1}, [] { return frameSprite(kEraserIcon); });
 }
 
 }  // namespace QuilloDraw

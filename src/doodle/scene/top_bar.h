@@ -31,17 +31,33 @@ class DrawTopBar : public engine::Layer {
   DrawTopBarButton* getStampButton() const { return buttonOf(SelectedButtonType::Stamp); }
   DrawTopBarButton* getEraserButton() const { return buttonOf(SelectedButtonType::Eraser); }
 
+  SelectedButtonType getSelectedButtonType() const { return selected_; }
   void setSelectedButtonType(SelectedButtonType type);
-  /// Each gives its button new faces, with this pen or this stamp on them.
-  void reloadPenButton(PenType pen, int colorIndex);
-  void reloadStampButton(int stampIndex);
+
+  // What the pen and stamp buttons show once they are reloaded.
+
+  void setPenTypeSelectedIndex(PenType pen) { pen_ = pen; }
+  void setPenColorSelectedIndex(int index) { colorIndex_ = index; }
+  void setStampSelectedIndex(int index) { stampIndex_ = index; }
+
+  // Each gives its button new faces. The button stays, with its callbacks and any finger that is on it.
+
+  void reloadBackButton();
+  void reloadPenButton();
+  void reloadStampButton();
+  void reloadEraserButton();
 
  private:
   DrawTopBarButton* buttonOf(SelectedButtonType type) const { return toolButtons_[static_cast<int>(type)]; }
-  engine::Placement slotAt(float x) const { return {.at = {x, height() / 2}, .anchor = {0, 0.5f}}; }
+  void addButtonAt(float x, engine::ControlButton* button);
 
-  engine::ControlButton* backButton_;
+  engine::ControlButton* backButton_ = engine::ControlButton::create();
   std::array<DrawTopBarButton*, 3> toolButtons_{};
+
+  SelectedButtonType selected_ = SelectedButtonType::None;
+  PenType pen_ = PenType::Normal;
+  int colorIndex_ = 0;
+  int stampIndex_ = 0;
 };
 
 }  // namespace QuilloDraw

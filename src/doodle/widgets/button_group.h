@@ -22,15 +22,14 @@ class ButtonGroup : public engine::Node {
   /// Anchored at its centre.
   explicit ButtonGroup(engine::Size size);
 
-  /// Adds the button of the next index.
-  HXPlusControlButton* addChoice(engine::NineSlice* normal, engine::NineSlice* selected);
-  void removeAllChoices();
-  /// Spreads the buttons over the whole group, row by row from the top; `rows` says how many each row has.
-  void setLayout(const std::vector<int>& rows);
-
- private:
+  static HXPlusControlButton* makeChoice(engine::NineSlice* normal, engine::NineSlice* selected,
+                                         engine::Callback onTouchDown);
+  /// In the order of their indices, and in place of the old ones.
+  void setAllButtons(std::vector<HXPlusControlButton*> buttons);
+  /// Selects and reports.
   void choose(int index);
 
+ private:
   std::vector<HXPlusControlButton*> buttons_;
   int selectedIndex_ = -1;
   engine::Callback valueChanged_;

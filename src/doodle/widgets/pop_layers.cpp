@@ -43,7 +43,7 @@ void HXPopLayer::hide(bool animated, bool remove) {
 }
 
 void HXPopLayer::fadeMask(int opacity, bool animated, Callback then) {
-  if (animated && animating_) return;
+  if (animated && getBAnimating()) return;
   mask_->stopActions();
   if (animated) {
     mask_->run(sequence(fadeTo(kSeconds, opacity), call(std::move(then))));
@@ -86,6 +86,8 @@ void HXDropDownPopLayer::show(bool animated) {
 
 void HXDropDownPopLayer::hide(bool animated, bool remove) {
   willHide_();
+  // The second half of a double tap would land on whichever button is sliding past.
+  if (remove) setTouchPriority(Menu::kTouchPriority - 1);
   HXPopLayer::hide(animated, remove);
   Node* content = getSubNode();
   if (!content) return;

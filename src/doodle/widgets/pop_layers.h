@@ -20,6 +20,7 @@ class HXPopLayer : public engine::Layer {
 
   engine::ColorLayer* getMaskLayer() const { return mask_; }
   /// While this is set, the mask ignores an animated `show` or `hide`.
+  bool getBAnimating() const { return animating_; }
   void setBAnimating(bool animating) { animating_ = animating; }
   /// Lets a node and its descendants hear touches before any pop layer.
   static void changeNodeHandlerPriority(Node* node);
@@ -37,7 +38,8 @@ class HXPopLayer : public engine::Layer {
   bool animating_ = false;
 };
 
-/// A pop layer whose content bounces in from above the top edge, and slides back up.
+/// A pop layer whose content bounces in from above the top edge, and slides back up. Content that is leaving
+/// for good takes no new touch.
 class HXDropDownPopLayer : public HXPopLayer {
  public:
   using HXPopLayer::HXPopLayer;

@@ -22,9 +22,13 @@ class HXSticker : public engine::Sprite {
 
   Sprite* getSprite() const { return sprite_; }
   void setSprite(Sprite* sprite);
+  float getBorderWidth() const { return style_.borderWidth; }
   void setBorderWidth(float width) { change(style_.borderWidth, width); }
+  engine::ColorF getBorderColor() const { return style_.borderColor; }
   void setBorderColor(engine::ColorF color) { change(style_.borderColor, color); }
+  engine::Vec2 getShadowOffset() const { return style_.shadowOffset; }
   void setShadowOffset(engine::Vec2 offset) { change(style_.shadowOffset, offset); }
+  engine::ColorF getShadowColor() const { return style_.shadowColor; }
   void setShadowColor(engine::ColorF color) { change(style_.shadowColor, color); }
   /// Tints the sprite, the outline and the shadow alike.
   void setColor(engine::Color color) override;
