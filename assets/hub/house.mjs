@@ -137,7 +137,7 @@ function doorPictures(room, i) {
   ];
 }
 
-const lockBadge = ({ number }) => picture(`ui_level_${number}.png`, 72, 110, squeezed(36, 52,
+const lockBadge = ({ number }) => picture(`ui_level_${number}.png`, 72, 76, squeezed(36, 38,
   group({ scale: 0.72 }, padlock()), roundRect(-14, -2, 28, 30, 8, yellow.base),
     caption(number, 0, 14, 32, { hue: yellow })));
 
