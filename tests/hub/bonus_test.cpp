@@ -86,7 +86,7 @@ TEST(Bonus, OnlyOneChestOpensAndTheOthersShowWhatWasMissed) {
   for (const char* chest : {"box2.png", "box3.png", "box4.png"}) EXPECT_THAT(game.findAll(chest), SizeIs(1));
 }
 
-TEST(Bonus, IsPaidOnceWhenTheGameIsPutAwayBeforeTheLidIsOpen) {
+TEST(Bonus, IsPaidOnceWhenTheGameIsClosedBeforeTheLidIsOpen) {
   TestGame game({.store = {{"MORVELT_CURRENT_BONUS_TIMES", "1"}}});
   enterFromTitle(game);
   letPass(game, 86400);
@@ -94,9 +94,8 @@ TEST(Bonus, IsPaidOnceWhenTheGameIsPutAwayBeforeTheLidIsOpen) {
   game.wait(0.6);
   game.tap("box1.png");
 
-  game.app().pause();
+  game.restart();
   EXPECT_EQ(progress::coins(), 50);
-  game.app().resume();
-  game.wait(5);
+  game.restart();
   EXPECT_EQ(progress::coins(), 50);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/app/application.h"
 #include "engine/engine.h"
 #include "hub/numbers.h"
 #include "hub/rules.h"
@@ -77,8 +76,7 @@ void YR_BonusLayer::OpenBox(MenuItem* box) {
   openedBox_->run(sequence(spawn(moveTo(0.5f, kSizeDevice.center()), scaleTo(0.5f, 1.0f)), delay(0.2f),
                            call(this, &YR_BonusLayer::boxMoveEnd)));
   prize_ = rules::bonusPrize(progress::bonusesTaken(), createRandomInt(1, 100));
-  owesPrize_ = true;
-  notifications().observe(Application::kEnteredBackground, {this, &YR_BonusLayer::payPrize});
+  progress::promiseCoins(prize_);
   CountDownAgain();
 }
 
@@ -98,12 +96,7 @@ void YR_BonusLayer::boxOpenEnd() {
       openedBox_->add(Sprite::create(bonusPicture(kRays)), {.at = openedBox_->center(), .opacity = 30});
   rays->run(forever(rotateBy(2.0f, 360)));
   showPrize();
-  payPrize();
-}
-
-void YR_BonusLayer::payPrize() {
-  if (!std::exchange(owesPrize_, false)) return;
-  progress::addCoins(prize_);
+  progress::payPromisedCoins();
   notifications().post(kCoinsChanged);
 }
 

@@ -5,8 +5,7 @@
 #include "engine/widgets/menu.h"
 
 /// The daily bonus: three chests, of which the player opens one. The bonus counts as taken from the tap, its
-/// coins arrive when the lid is open, or sooner if the game is put away, from where it may never return. The
-/// layer then shows what the others held and removes itself.
+/// coins arrive when the lid is open, and the layer then shows what the others held and removes itself.
 class YR_BonusLayer : public engine::Layer {
  public:
   static YR_BonusLayer* create() { return engine::make<YR_BonusLayer>(); }
@@ -20,7 +19,6 @@ class YR_BonusLayer : public engine::Layer {
   void InitBox();
   void setBoxesEnabled(bool enabled);
   void showPrize();
-  void payPrize();
 
   // In the order in which they happen.
   void layerEnterActionEnd() { setBoxesEnabled(true); }
@@ -35,5 +33,4 @@ class YR_BonusLayer : public engine::Layer {
   std::array<engine::MenuItem*, 3> boxes_{};
   engine::Sprite* openedBox_ = nullptr;
   int prize_ = 0;
-  bool owesPrize_ = false;
 };

@@ -16,6 +16,7 @@ constexpr const char* kPromisedCoins = "Promised_Coins";
 constexpr const char* kLevel = "My_Level";
 constexpr const char* kBonusWaitStart = "MORVELT_BONUS_PRE_SAVE_TIME";
 constexpr const char* kBonusesTaken = "MORVELT_CURRENT_BONUS_TIMES";
+constexpr int kMostPromised = 1000;
 
 void save(const std::string& key, int value) {
   store().setInt(key, value);
@@ -30,7 +31,9 @@ void addCoins(int amount) {
   save(kCoins, coins() + std::min(amount, std::numeric_limits<int>::max() - coins()));
 }
 
-void promiseCoins(int amount) { save(kPromisedCoins, amount); }
+void promiseCoins(int amount) {
+  save(kPromisedCoins, std::clamp(store().getInt(kPromisedCoins), 0, kMostPromised) + amount);
+}
 
 void payPromisedCoins() {
   const int promised = store().getInt(kPromisedCoins);

@@ -14,7 +14,7 @@ inline constexpr int kBonusLimit = 10;
 /// Never below zero.
 int coins();
 void addCoins(int amount);
-/// Saves a reward that has been shown but is not in the balance yet, so that it outlives the process.
+/// Saves a reward that has been won but is not in the balance yet, so that it outlives the process.
 void promiseCoins(int amount);
 /// Moves the promised coins, if there are any, into the balance.
 void payPromisedCoins();
