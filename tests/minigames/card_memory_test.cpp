@@ -48,7 +48,7 @@ TEST(CardMemory, EveryDealIsEightPairsFromDifferentSets) {
     std::map<int, int> sets;
     CardDeck deck;
     for (int card = 0; card < CardDeck::kSize; ++card) {
-      const int face = deck.deal();
+      const int face = deck.initCardInfo();
       ++faces[face];
       ++sets[face / 2];
       ++everDealt[face];

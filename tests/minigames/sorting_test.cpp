@@ -75,6 +75,15 @@ TEST_F(SortingTest, OneTouchIsOneSwipeHoweverLongItMoves) {
   EXPECT_EQ(game.takeSounds().size(), 1);
 }
 
+TEST_F(SortingTest, ATouchThatLandsDuringASortIsMeasuredFromItsOwnStart) {
+  game.drag({180, 200}, {100, 200}, 1);
+  game.takeSounds();
+  game.down({60, 200});
+  game.step(20);
+  game.move({62, 200});
+  EXPECT_THAT(game.takeSounds(), IsEmpty());
+}
+
 TEST_F(SortingTest, BoxesJoinInAndASortThatTimeCutsShortIsNotCounted) {
   for (const std::size_t boxes : {2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4}) {
     swipe(160, 60);

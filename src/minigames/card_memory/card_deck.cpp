@@ -21,7 +21,7 @@ CardDeck::CardDeck() {
 
 bool CardDeck::bPicSelected(int face) const { return std::ranges::count(cards_, face, &CarTpye::face) > 0; }
 
-int CardDeck::deal() {
+int CardDeck::initCardInfo() {
   std::vector<CarTpye*> left;
   for (CarTpye& card : cards_) {
     if (!card.taken) left.push_back(&card);

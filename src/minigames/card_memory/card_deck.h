@@ -10,8 +10,8 @@ class CardDeck {
 
   CardDeck();
 
-  /// Takes one of the faces that are left, at random.
-  int deal();
+  /// Deals one of the faces that are left, at random.
+  int initCardInfo();
 
  private:
   struct CarTpye {

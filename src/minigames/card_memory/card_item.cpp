@@ -14,8 +14,8 @@ Picture side(int index) { return MiniGameUtil::getCardMemoryPath(format("p%d.png
 
 }  // namespace
 
-MiniGameCardItem::MiniGameCardItem(int face, Callback onMismatch)
-    : MenuItem(side(kBack), {}, {}), face_(face), onMismatch_(std::move(onMismatch)) {}
+MiniGameCardItem::MiniGameCardItem(Callback onMismatch)
+    : MenuItem(side(kBack), {}, {}), onMismatch_(std::move(onMismatch)) {}
 
 void MiniGameCardItem::turnFrontWithPreItem(MiniGameCardItem* previous) {
   state_ = State::Turning;

@@ -7,12 +7,15 @@ class MiniGameCardItem : public engine::MenuItem {
  public:
   enum class State { FaceUp = 0, FaceDown = 1, Turning = 2 };
 
-  /// `face` is from 0 to 17. The card calls `onMismatch` when it is the second of a wrong pair.
-  static MiniGameCardItem* createCardItem(int face, engine::Callback onMismatch) {
-    return engine::make<MiniGameCardItem>(face, std::move(onMismatch));
+  /// The card calls `onMismatch` when it is the second of a wrong pair.
+  static MiniGameCardItem* createCardItem(engine::Callback onMismatch) {
+    return engine::make<MiniGameCardItem>(std::move(onMismatch));
   }
 
-  MiniGameCardItem(int face, engine::Callback onMismatch);
+  explicit MiniGameCardItem(engine::Callback onMismatch);
+
+  /// From 0 to 17.
+  void initCardPicType(int face) { face_ = face; }
 
   State state() const { return state_; }
   bool isPair(const MiniGameCardItem& other) const { return face_ == other.face_; }
@@ -27,7 +30,7 @@ class MiniGameCardItem : public engine::MenuItem {
   void turnBackCallBackEnd() { state_ = State::FaceDown; }
   engine::ActionPtr turnTo(const engine::Picture& picture);
 
-  int face_;
+  int face_ = 0;
   engine::Callback onMismatch_;
   State state_ = State::FaceDown;
 };

@@ -41,7 +41,8 @@ void MiniGameCardMemoryLayer::initAllCardItem() {
   for (int index = 0; index < CardDeck::kSize; ++index) {
     const int row = index / kSide;
     const int column = index % kSide;
-    auto* card = MiniGameCardItem::createCardItem(deck.deal(), {this, [this] { addScore(-1); }});
+    auto* card = MiniGameCardItem::createCardItem({this, [this] { addScore(-1); }});
+    card->initCardPicType(deck.initCardInfo());
     card->setOnTap({this, &MiniGameCardMemoryLayer::selectCardItemMenuCallFunc, card});
     cards_.push_back(menu->add(card, {.at = kTopLeftCard + kPitch.at(column, -row)}));
   }

@@ -17,7 +17,7 @@ struct Axis {
   int range;
   int band;
 
-  int draw() const { return std::max(0, count - 1 - (createRandomInt(1, range) - 1) / band); }
+  int confirmRuleDifId() const { return std::max(0, count - 1 - (createRandomInt(1, range) - 1) / band); }
 };
 
 constexpr Axis kNearlyAlwaysFirstOfTwo{.count = 2, .range = 100, .band = 5};
@@ -51,8 +51,8 @@ OddPictureGrid OddPictureRules::nextGrid(int hits) {
       level.likeness == Likeness::Either ? createRandomInt(1, 100) <= 50 : level.likeness == Likeness::Alike;
   return {.rows = level.rows.count,
           .columns = level.columns.count,
-          .oddRow = level.rows.draw(),
-          .oddColumn = level.columns.draw(),
+          .oddRow = level.rows.confirmRuleDifId(),
+          .oddColumn = level.columns.confirmRuleDifId(),
           .oddPicture = odd,
           .regularPicture = alike ? odd - 2 : odd - 1};
 }

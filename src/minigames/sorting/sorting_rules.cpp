@@ -21,7 +21,7 @@ int confirmNameId(int boxes) {
 
 }  // namespace
 
-SortingRules::SortingRules() {
+void SortingRules::ConfirmActorId() {
   for (int& toy : toys_) {
     do {
       toy = createRandomInt(1, kToyCount);

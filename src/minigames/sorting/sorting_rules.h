@@ -8,8 +8,7 @@ class SortingRules {
  public:
   static constexpr int kBoxCount = 4;
 
-  /// Gives each box another toy.
-  SortingRules();
+  SortingRules() { ConfirmActorId(); }
 
   /// Two boxes at first, a third after six toys and a fourth after twelve.
   static int boxesInPlay(int sorted) { return sorted < 6 ? 2 : sorted < 12 ? 3 : 4; }
@@ -19,6 +18,9 @@ class SortingRules {
   int nextBox(int sorted);
 
  private:
+  /// Gives each box another toy.
+  void ConfirmActorId();
+
   std::array<int, kBoxCount> toys_{};
   int lastBox_ = -1;
   int repeats_ = 0;

@@ -67,14 +67,20 @@ void MiniGameSortingScene::SortInitOneActor() {
 }
 
 bool MiniGameSortingScene::touchBegan(const Touch& touch) {
-  if (takesSwipes()) touchStart_ = touch.position;
+  startXOfFinger_[touch.id] = touch.position.x;
   return true;
 }
 
 void MiniGameSortingScene::touchMoved(const Touch& touch) {
-  const float distance = touch.position.x - touchStart_.x;
-  if (takesSwipes() && std::abs(distance) > kLeastSwipe && touchStart_.x < kSwipeStartBound)
-    judge(distance > 0);
+  const auto start = startXOfFinger_.find(touch.id);
+  if (!takesSwipes() || start == startXOfFinger_.end() || start->second >= kSwipeStartBound) return;
+  const float distance = touch.position.x - start->second;
+  if (std::abs(distance) > kLeastSwipe) judge(distance > 0);
+}
+
+void MiniGameSortingScene::touchEnded(const Touch& touch) {
+  startXOfFinger_.erase(touch.id);
+  swipeTaken_ = false;
 }
 
 void MiniGameSortingScene::judge(bool toTheRight) {

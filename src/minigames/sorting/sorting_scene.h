@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 
 #include "minigames/frame/mini_game.h"
 #include "minigames/sorting/sorting_rules.h"
@@ -29,7 +30,7 @@ class MiniGameSortingScene : public MiniGame {
   void play() override;
   bool touchBegan(const engine::Touch& touch) override;
   void touchMoved(const engine::Touch& touch) override;
-  void touchEnded(const engine::Touch&) override { swipeTaken_ = false; }
+  void touchEnded(const engine::Touch& touch) override;
   void touchCancelled(const engine::Touch& touch) override { touchEnded(touch); }
 
  private:
@@ -51,7 +52,7 @@ class MiniGameSortingScene : public MiniGame {
   std::array<Node*, SortingRules::kBoxCount> boxes_{};
   std::deque<SortActor*> column_;  // lowest first
 
-  engine::Vec2 touchStart_;
+  std::map<int, float> startXOfFinger_;
   bool swipeTaken_ = false;  // until the finger lifts
   Swipe swipe_ = Swipe::None;
   int swipeFrames_ = 0;

@@ -26,11 +26,16 @@ constexpr Vec2 kRise{0, MiniGameWhackItem::dynamicValue(140)};
 constexpr Vec2 kNoteRise{0, MiniGameWhackItem::dynamicValue(70)};
 constexpr int kRelaxedSeconds = 20;
 
+ActionPtr popAndFade(float scale) {
+  return sequence(scaleTo(0.1f, scale), scaleTo(0.1f, 1.0f), fadeOut(0.1f));
+}
+
 }  // namespace
 
 const WhackKind& whackKind(whackType type) { return kKinds.at(static_cast<int>(type)); }
 
-MiniGameWhackItem::MiniGameWhackItem(Vec2 home) : MenuItem({}, {}, {}), home_(home) {
+MiniGameWhackItem::MiniGameWhackItem(Vec2 home) : MenuItem({}, {}, {}) {
+  setInitPosition(home);
   show(kind().picture);
   reset();
 }
@@ -43,9 +48,13 @@ void MiniGameWhackItem::reset() {
   setVisible(false);
 }
 
-void MiniGameWhackItem::goOut(whackType type, int secondsPlayed) {
+void MiniGameWhackItem::initCardPicType(whackType type) {
   type_ = type;
   shielded_ = type == whackType::ShieldedCoin;
+}
+
+void MiniGameWhackItem::goOut(whackType type, int secondsPlayed) {
+  initCardPicType(type);
   state_ = State::Moving;
   show(kind().picture);
   setVisible(true);
@@ -74,12 +83,14 @@ void MiniGameWhackItem::hit() {
 }
 
 void MiniGameWhackItem::bSelectedAndFadeOut() {
-  const bool bursts = type_ == whackType::Bomb;
-  if (bursts) {
-    show(kBurst);
-    setScale(0);
-  }
-  run(sequence(scaleTo(0.1f, bursts ? 1.1f : 1.4f), scaleTo(0.1f, 1.0f), fadeOut(0.1f)));
+  if (type_ == whackType::Bomb) return displayBoomAction();
+  run(popAndFade(1.4f));
+}
+
+void MiniGameWhackItem::displayBoomAction() {
+  show(kBurst);
+  setScale(0);
+  run(popAndFade(1.1f));
 }
 
 /// The note outlasts the item's own animation, so its end frees the hole.

@@ -33,6 +33,9 @@ class MiniGameWhackItem : public engine::MenuItem {
   bool isPair(const MiniGameWhackItem& other) const { return type_ == other.type_; }
   const WhackKind& kind() const { return whackKind(type_); }
 
+  void setInitPosition(engine::Vec2 home) { home_ = home; }
+  /// Also puts the shield on, where the type has one.
+  void initCardPicType(whackType type);
   /// Late in the game, and as a clock or a bomb, it stays up for less long.
   void goOut(whackType type, int secondsPlayed);
   /// False when it has none.
@@ -47,6 +50,7 @@ class MiniGameWhackItem : public engine::MenuItem {
   void setState(State state) { state_ = state; }
   void goIn();
   void bSelectedAndFadeOut();
+  void displayBoomAction();
   void displayScore();
   Node* pointsNote() const;
   Node* secondsNote() const;

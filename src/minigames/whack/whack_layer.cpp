@@ -31,6 +31,7 @@ MiniGameWhackBooLayer::MiniGameWhackBooLayer() : MiniGame(MiniGameId::Whack), wa
 }
 
 void MiniGameWhackBooLayer::restMenu() {
+  wave_.clear();
   items_.clear();
   removeAllChildren();
   initAllCardItem();
@@ -57,7 +58,15 @@ void MiniGameWhackBooLayer::updateTime() {
 
 void MiniGameWhackBooLayer::createWhack() {
   if (!isPlaying()) return;
-  for (const whackType type : waves_.next(secondsPlayed_)) initWhackType(type);
+  wave_ = waves_.next(secondsPlayed_);
+  for (const whackType type : wave_) initWhackType(type);
+}
+
+bool MiniGameWhackBooLayer::bPicSelected(whackType type, std::size_t count) const {
+  for (std::size_t slot = 0; slot + 1 < count && slot < wave_.size(); slot += 2) {
+    if (wave_[slot] == type) return true;
+  }
+  return false;
 }
 
 /// An item that finds no free hole is dropped.

@@ -15,6 +15,8 @@ class MiniGameWhackBooLayer : public MiniGame {
 
   /// Clears the board and lays it out again, with every item down.
   void restMenu();
+  /// Whether the latest wave has that type in one of its even slots below `count`, rounded down to even.
+  bool bPicSelected(whackType type, std::size_t count) const;
 
  protected:
   void play() override;
@@ -28,6 +30,7 @@ class MiniGameWhackBooLayer : public MiniGame {
   void selectCardItemMenuCallFunc(MiniGameWhackItem* item);
 
   WhackWaves waves_;
+  std::vector<whackType> wave_;
   std::vector<MiniGameWhackItem*> items_;
   int secondsPlayed_ = 0;
 };
