@@ -19,13 +19,6 @@ void Monkey::step() {
   game_.step();
 }
 
-void Monkey::letGo() {
-  for (int id = 0; id < std::ssize(fingers_); ++id) {
-    if (std::exchange(fingers_[id].isDown, false)) game_.up(fingers_[id].place, id);
-  }
-  game_.tilt({});
-}
-
 void Monkey::land(int id, Vec2 place) {
   const bool drags = oneIn(2);
   fingers_[id] = {.isDown = true,

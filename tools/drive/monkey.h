@@ -15,8 +15,6 @@ class Monkey {
 
   /// One logic step, with whatever the hands do in it.
   void step();
-  /// Lifts every finger and lays the device flat.
-  void letGo();
 
  private:
   struct Finger {

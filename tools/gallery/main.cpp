@@ -121,7 +121,7 @@ class Gallery {
       passOpening(game);
       const MiniGamePlayer player = playerOfMiniGame(number);
       playFor(game, player, 9);
-      shoot(game, name + "-play", 0.4);
+      shoot(game, name + "-play", number == 1 ? 0.4 : 0);  // its next grid is still fading in
       tapAndShoot(game, "pause1.png", name + "-pause");
       game.tap("x1.png");
       game.wait(0.6);

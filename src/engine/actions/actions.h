@@ -40,7 +40,6 @@ IntervalPtr easeOut(IntervalPtr action, float rate);
 IntervalPtr easeInOut(IntervalPtr action, float rate);
 
 ActionPtr show();
-ActionPtr hide();
 ActionPtr removeSelf();
 
 ActionPtr call(Callback callback);

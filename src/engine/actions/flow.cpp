@@ -113,10 +113,6 @@ ActionPtr show() {
   return instant([](Node& node) { node.setVisible(true); });
 }
 
-ActionPtr hide() {
-  return instant([](Node& node) { node.setVisible(false); });
-}
-
 ActionPtr removeSelf() { return instant(&Node::removeFromParent); }
 
 ActionPtr call(Callback callback) {

@@ -43,9 +43,6 @@ class ParticleSystem : public Node {
   /// One that removes itself when it has finished.
   static ParticleSystem* burst(const std::string& propertyList);
 
-  /// No more are born; those in the air live out their time.
-  void stop() { emitting_ = false; }
-
   std::string pictureName() const override { return name_; }
 
  private:
