@@ -19,7 +19,7 @@ MiniGameCardItem::MiniGameCardItem(Callback onMismatch)
 
 void MiniGameCardItem::turnFrontWithPreItem(MiniGameCardItem* previous) {
   state_ = State::Turning;
-  run(sequence(turnTo(side(face_)), delay(0.5f),
+  run(sequence(turn(&MiniGameCardItem::turnFrontCallBack), delay(0.5f),
                call(this, &MiniGameCardItem::turnFrontCallBackEnd, previous)));
 }
 
@@ -33,10 +33,14 @@ void MiniGameCardItem::turnFrontCallBackEnd(MiniGameCardItem* previous) {
 
 void MiniGameCardItem::turnBack() {
   state_ = State::Turning;
-  run(sequence(turnTo(side(kBack)), call(this, &MiniGameCardItem::turnBackCallBackEnd)));
+  run(sequence(turn(&MiniGameCardItem::turnBackCallBack),
+               call(this, &MiniGameCardItem::turnBackCallBackEnd)));
 }
 
-ActionPtr MiniGameCardItem::turnTo(const Picture& picture) {
-  return sequence(scaleTo(0.3f, 0.2f, 1), call(this, [this, picture] { setPictures(picture, picture); }),
-                  scaleTo(0.3f, 1, 1));
+void MiniGameCardItem::turnFrontCallBack() { setPictures(side(face_), {}); }
+
+void MiniGameCardItem::turnBackCallBack() { setPictures(side(kBack), {}); }
+
+ActionPtr MiniGameCardItem::turn(void (MiniGameCardItem::*changeSide)()) {
+  return sequence(scaleTo(0.3f, 0.2f, 1), call(this, changeSide), scaleTo(0.3f, 1, 1));
 }

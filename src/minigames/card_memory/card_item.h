@@ -25,10 +25,13 @@ class MiniGameCardItem : public engine::MenuItem {
   void turnFrontWithPreItem(MiniGameCardItem* previous);
 
  private:
+  void turnFrontCallBack();
   void turnFrontCallBackEnd(MiniGameCardItem* previous);
   void turnBack();
+  void turnBackCallBack();
   void turnBackCallBackEnd() { state_ = State::FaceDown; }
-  engine::ActionPtr turnTo(const engine::Picture& picture);
+  /// Narrows the card, changes its side, and widens it again.
+  engine::ActionPtr turn(void (MiniGameCardItem::*changeSide)());
 
   int face_ = 0;
   engine::Callback onMismatch_;

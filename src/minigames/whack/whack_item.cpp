@@ -60,13 +60,14 @@ void MiniGameWhackItem::goOut(whackType type, int secondsPlayed) {
   setVisible(true);
   const float stay = secondsPlayed > kRelaxedSeconds || kind().seconds != 0 ? 1.5f : 2.0f;
   run(sequence(spawn(scaleTo(0.3f, 1.0f), moveBy(0.3f, kRise)),
-               call(this, &MiniGameWhackItem::setState, State::Up), delay(stay),
+               call(this, &MiniGameWhackItem::goOutCallBackEnd), delay(stay),
                call(this, &MiniGameWhackItem::goIn)));
 }
 
 void MiniGameWhackItem::goIn() {
   state_ = State::Moving;
-  run(sequence(spawn(scaleTo(0.3f, 0.0f), moveBy(0.3f, -kRise)), call(this, &MiniGameWhackItem::reset)));
+  run(sequence(spawn(scaleTo(0.3f, 0.0f), moveBy(0.3f, -kRise)),
+               call(this, &MiniGameWhackItem::goInCallBack)));
 }
 
 bool MiniGameWhackItem::loseShield() {
@@ -97,7 +98,7 @@ void MiniGameWhackItem::displayBoomAction() {
 void MiniGameWhackItem::displayScore() {
   Node* note = add(kind().seconds == 0 ? pointsNote() : secondsNote());
   note->run(sequence(moveBy(0.3f, kNoteRise), delay(0.5f), fadeOut(0.1f),
-                     call(this, &MiniGameWhackItem::reset), removeSelf()));
+                     call(this, &MiniGameWhackItem::displayScoreEndCallBack), removeSelf()));
 }
 
 Node* MiniGameWhackItem::pointsNote() const {

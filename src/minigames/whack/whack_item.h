@@ -47,11 +47,13 @@ class MiniGameWhackItem : public engine::MenuItem {
   enum class State { Up = 0, Down = 1, Moving = 2 };
 
   void show(const char* picture);
-  void setState(State state) { state_ = state; }
+  void goOutCallBackEnd() { state_ = State::Up; }
   void goIn();
+  void goInCallBack() { reset(); }
   void bSelectedAndFadeOut();
   void displayBoomAction();
   void displayScore();
+  void displayScoreEndCallBack() { reset(); }
   Node* pointsNote() const;
   Node* secondsNote() const;
   void reset();
