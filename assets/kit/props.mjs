@@ -31,10 +31,22 @@ export const gamePad = () => [
   [[25, -14, pink], [35, -4, yellow], [25, 6, mint], [15, -4, sky]].map(([x, y, hue]) => circle(x, y, 5.5, hue.shade)),
 ];
 
+/** It lies across the palette, its tip in the middle. */
+function paintBrush() {
+  const handle = 'M20 8L56 40Q62 50 52 52L10 19Z';
+  const tip = 'M-8-8Q14-8 21 7L9 20Q-6 12-8-8Z';
+  return [
+    [handle, tip].map((shape) => path(shape, white, outline(white, 9))),
+    path(handle, yellow.shade),
+    path(tip, sky.deep),
+  ];
+}
+
 export const paintPalette = () => [
   path('M0-42C30-42 50-22 48 0C46 18 28 10 22 18C16 26 24 42 2 42C-28 42-48 24-48 0C-48-24-26-42 0-42Z', white),
   [[-28, 6, red], [-22, -18, yellow], [2, -26, mint], [26, -15, sky], [-6, 24, lilac]]
     .map(([x, y, hue]) => circle(x, y, 9.5, hue.shade)),
+  paintBrush(),
 ];
 
 /** A thick arrow with a white rim, pointing up. */
