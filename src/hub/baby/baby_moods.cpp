@@ -32,6 +32,7 @@ void Baby::playOnFace(ActionPtr animation) {
 
 ActionPtr Baby::faces(float secondsEach, const std::vector<Expression>& expressions) const {
   std::vector<Picture> frames;
+  frames.reserve(expressions.size());
   for (const Expression expression : expressions) frames.emplace_back(look_.face(expression));
   return animate(secondsEach, std::move(frames));
 }
