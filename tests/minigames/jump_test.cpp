@@ -109,6 +109,27 @@ TEST_F(Jump, CameraHoldsTheJumperAndTheSkyMovesAQuarterAsFar) {
   EXPECT_NEAR(game.find("bj1.png")->worldBox().y, jumper->parent()->y() / 4, 0.01f);
 }
 
+TEST_F(Jump, HoweverHighSheClimbsSheStaysInViewWithSkyBehindHer) {
+  const Rect window = Rect::from({}, windowSize());
+  for (const float screens : {150, 1000}) {
+    jumper->setY(screens * kMiniGameSizeDevice.height);
+    for (int hop = 0; hop < 30; ++hop) {
+      jumper->bounce();
+      game.step(20);
+    }
+    ASSERT_TRUE(scene->isPlaying());
+    const Rect bunny = jumper->worldBox();
+    EXPECT_TRUE(window.contains(bunny.origin()) && window.contains({bunny.right(), bunny.top()})) << screens;
+
+    Node& play = *jumper->parent();
+    play.setVisible(false);
+    const Image sky = game.shot();
+    play.setVisible(true);
+    EXPECT_EQ(std::ranges::count(sky.pixels, Pixel{0, 0, 0, 255}), 0)
+        << "the window shows past the sky at " << screens;
+  }
+}
+
 TEST_F(Jump, NothingPilesUpInALongClimb) {
   const int atStart = Object::aliveCount();
   for (int hop = 0; hop < 360; ++hop) {

@@ -13,7 +13,7 @@ constexpr float kLowestDensity = 0.25f;
 constexpr float kHighestDensity = 8;
 
 std::optional<Image> readImage(const std::string& file) {
-  return Image::decode(files().read(file).value_or(""));
+  return Image::decode(files().read(file).value_or(""), Texture::longestSide());
 }
 
 }  // namespace

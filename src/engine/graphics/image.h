@@ -28,8 +28,13 @@ struct Image {
   /// A transparent image.
   Image(int width, int height);
 
-  /// From the bytes of a PNG, JPEG or TIFF file; none when they are no picture.
-  static std::optional<Image> decode(std::string_view bytes);
+  /// The longest side of a picture that is decoded at all.
+  static constexpr int kLongestSide = 4096;
+
+  /// From the bytes of a PNG, JPEG or TIFF file; none when they are no picture, a damaged one, or one with a
+  /// side longer than `longestSide`. The size is read from the header first, so a picture that claims to be
+  /// huge costs no memory.
+  static std::optional<Image> decode(std::string_view bytes, int longestSide = kLongestSide);
   /// Takes the surface over; none for a null one.
   static std::optional<Image> fromSurface(SDL_Surface* surface);
 

@@ -101,6 +101,12 @@ void Texture::upload(const Image& image) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
+int Texture::longestSide() {
+  GLint offered = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &offered);
+  return offered > 0 ? std::min(int{offered}, Image::kLongestSide) : Image::kLongestSide;
+}
+
 std::size_t Texture::totalBytes() {
   std::size_t bytes = 0;
   for (const Texture* texture : allTextures())

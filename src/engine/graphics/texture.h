@@ -43,6 +43,9 @@ class Texture : public Object {
 
   unsigned handle() const { return handle_; }
 
+  /// The longest side of a picture that can become a texture: what GL offers, and no more than an image
+  /// reads.
+  static int longestSide();
   /// The GPU memory of all textures.
   static std::size_t totalBytes();
   /// Has every texture save what only the GPU knows, while the context is still there.

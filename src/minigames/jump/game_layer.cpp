@@ -1,6 +1,7 @@
 #include "minigames/jump/game_layer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/engine.h"
 #include "minigames/jump/game_element.h"
@@ -31,7 +32,8 @@ JumpGameLayer::JumpGameLayer(MiniGame& game) {
 
 void JumpGameLayer::loadLevel(MiniGame& game) {
   jumper_ = add(make<Jumper>(game), {.at = kMiniGameSizeDevice.at(0.5f, 0.08f), .z = 2});
-  BRFollow::runOn(*this, BRFollow::create(jumper_, {0, 0, kW, kSkyHeight}));
+  // Fenced at the sides and the ground only: the climb has no top.
+  BRFollow::runOn(*this, BRFollow::create(jumper_, {0, 0, kW, std::numeric_limits<float>::infinity()}));
   InitMatrix();
   addClouds();
 }

@@ -14,7 +14,7 @@ class BRFollow : public ParallaxFollow {
 /// screen of patterns laid out above it.
 class JumpGameLayer : public engine::Layer {
  public:
-  /// How far up the camera follows.
+  /// The length of the sky strip, which the scene keeps under the window however high the camera climbs.
   static constexpr float kSkyHeight = 100 * kMiniGameSizeDevice.height;
 
   static JumpGameLayer* createLevel(MiniGame& game) { return engine::make<JumpGameLayer>(game); }

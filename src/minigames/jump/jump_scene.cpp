@@ -1,5 +1,8 @@
 #include "minigames/jump/jump_scene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "minigames/jump/game_layer.h"
 
 using namespace engine;
@@ -25,14 +28,23 @@ MiniGameJumpScene::MiniGameJumpScene()
 
 void MiniGameJumpScene::addScenery() {
   Node* scenery = add(Node::create(), {.z = -1, .tag = BRFollow::kSceneryTag});
-  scenery->add(minigames::repeatingStrip(kSky, Repeat::Vertically, JumpGameLayer::kSkyHeight));
+  sky_ = scenery->add(minigames::repeatingStrip(kSky, Repeat::Vertically, JumpGameLayer::kSkyHeight));
   Sprite* meadow = scenery->add(Sprite::create(kMeadow), {.anchor = {0, 0}});
   meadow->setScale(kMiniGameSizeDevice.width / meadow->width(),
                    kMiniGameSizeDevice.height / meadow->height());
 }
 
+// Lifted by whole pictures, the strip looks the same, so it can start a picture below the window's bottom
+// edge however far the camera has climbed.
+void MiniGameJumpScene::keepSkyInView() {
+  const float picture = sky_->picture().texture->size().height;
+  const float bottom = sky_->parent()->fromWorld({}).y;
+  sky_->setY(std::max(0.0f, std::floor(bottom / picture - 1) * picture));
+}
+
 void MiniGameJumpScene::goStart() { playLayer_->jumper().start(); }
 
 void MiniGameJumpScene::play() {
+  keepSkyInView();
   if (playLayer_->jumper().isClimbing()) report();
 }

@@ -18,6 +18,8 @@ class MiniGameJumpScene : public MiniGame {
 
  private:
   void addScenery();
+  void keepSkyInView();
 
   JumpGameLayer* playLayer_;
+  engine::Sprite* sky_ = nullptr;
 };
