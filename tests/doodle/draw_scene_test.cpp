@@ -155,6 +155,19 @@ TEST(PensMenu, KeepsEachPensWidthAndHandsOverOnlyWhenItCloses) {
   EXPECT_FLOAT_EQ(kept.of(PenType::Chalk).width, 2.5f);
 }
 
+TEST(PensMenu, TheColourPensRainbowIsPickedLikeAnyColour) {
+  PaintingVisit game;
+  game.openPens();
+  game.tapPen(PenType::RandomColor);
+  game.pickCell(0);
+  EXPECT_EQ(game.find<HXPopLayer>(), nullptr);
+  EXPECT_EQ(game.canvas().getBrush()->getBrushType(), BrushType::RandomColorPen);
+
+  game.openPens();
+  game.pickCell(0);
+  EXPECT_EQ(game.find<HXPopLayer>(), nullptr);
+}
+
 TEST(PensMenu, ASecondTapWhileItSlidesAwayPicksNothing) {
   PaintingVisit game;
   game.openPens();
