@@ -1,8 +1,5 @@
 #include "tests/hub/dress_up_player.h"
 
-#include <cmath>
-
-#include "engine/scene/director.h"
 #include "engine/services/files.h"
 #include "hub/baby/baby.h"
 
@@ -40,14 +37,6 @@ Vec2 onBaby(const drive::Game& game, Vec2 pixel) {
 
 Image sharedPicture(drive::Game& game) {
   return Image::decode(readFile(game.shell().albumPath + "screen.png").value()).value();
-}
-
-Pixel pixelOf(const Image& picture, Vec2 point) {
-  const float density = static_cast<float>(picture.width) / windowSize().width;
-  const int x = static_cast<int>(std::floor(point.x * density));
-  const int y = picture.height - 1 - static_cast<int>(std::floor(point.y * density));
-  if (x < 0 || x >= picture.width || y < 0 || y >= picture.height) return {};
-  return picture.at(x, y);
 }
 
 }  // namespace dress_up_player

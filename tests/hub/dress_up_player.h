@@ -26,9 +26,6 @@ engine::Vec2 onBaby(const drive::Game& game, engine::Vec2 pixel);
 /// The screenshot that was shared last. Throws when there is none.
 engine::Image sharedPicture(drive::Game& game);
 
-/// The pixel of a window-sized picture at a point of the window; transparent off the window.
-engine::Pixel pixelOf(const engine::Image& picture, engine::Vec2 point);
-
 /// The colour of the pen that a painting starts with.
 inline constexpr engine::Pixel kFirstPen{196, 0, 0, 255};
 
