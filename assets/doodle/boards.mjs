@@ -1,8 +1,8 @@
 // The top bar and the menus' boards. The menus place their parts from a board's edges and middle, so each board's
 // height is what makes those parts meet.
 import {
-  circle, ellipse, faded, group, icon, ink, outline, palette, path, picture, rect, roundRect, sparkle, stroke, times,
-  white,
+  circle, clip, ellipse, faded, group, ink, outline, palette, path, picture, polka, rect, roundRect, star, stroke,
+  times, white,
 } from '../art/index.mjs';
 import { rainbow } from './pens.mjs';
 
@@ -10,15 +10,17 @@ const { cream, mint, pink, sky, wood } = palette;
 
 const ui = (name, ...rest) => picture(`DrawResources/ui/${name}`, ...rest);
 
-/** Centred on a bar 114 pixels high, so that its scallops hang over the painting. */
+/**
+ * Centred on a bar 114 pixels high, so that its scallops hang over the painting. Its print is faint and in the
+ * cloth's own colour, so that nothing beside the buttons passes for one.
+ */
 function topBar() {
   const cloth = (drop, fill) =>
     [rect(0, 0, 640, 124 + drop, fill), times(20, (i) => ellipse(16 + i * 32, 123 + drop, 17, 13, fill))];
+  const print = polka(640, 124, 40, (x, y, i) => (i % 2 ? star(x, y, 9, pink.base) : circle(x, y, 3, pink.base)));
   return ui('draw_xdt.png', 640, 146,
     faded(0.14, cloth(8, ink)), cloth(4, white), cloth(0, pink.light),
-    stroke('M446 92C470 40 492 44 490 70S520 104 540 72', white, 9, { opacity: 0.8 }),
-    icon('artist-palette', 584, 72, 76, { rotate: -8 }),
-    sparkle(452, 44, 11), sparkle(528, 40, 8), sparkle(624, 112, 7));
+    faded(0.35, clip(rect(0, 0, 640, 118, white), print)));
 }
 
 const crayon = (x, y, rotate, colour) => group({ x, y, rotate },

@@ -21,6 +21,21 @@ std::vector<Color> tintsOf(const Node* picture) {
   return tints;
 }
 
+/// How far apart two colours lie, in the cube of red, green and blue.
+float contrast(Pixel one, Pixel other) {
+  return std::hypot(one.r - other.r, one.g - other.g, static_cast<float>(one.b - other.b));
+}
+
+/// How far the pixel of an area that stands out most lies from a colour.
+float strongest(const Image& shot, Rect area, Pixel from) {
+  float most = 0;
+  for (float x = area.x; x < area.right(); x += 0.5f) {
+    for (float y = area.y; y < area.top(); y += 0.5f)
+      most = std::max(most, contrast(pixelOf(shot, {x, y}), from));
+  }
+  return most;
+}
+
 }  // namespace
 
 TEST(DrawScene, PaintingComesBackPixelForPixelInAnyWindow) {
@@ -116,6 +131,24 @@ TEST(TopBar, ShowsTheToolInUse) {
   EXPECT_THAT(tintsOf(selectedIcon(game)), ElementsAre(Color{3, 33, 100}, Color{0, 198, 255}, kWhite));
 }
 
+// Decoration must not pass for a button. Beside the buttons the strip may show its cloth about half a tone
+// lighter or darker, and nothing more: the tones of one hue lie 40 to 60 apart.
+TEST(TopBar, NothingButItsButtonsStandsOutFromIt) {
+  PaintingVisit game;
+  const Image shot = game.shot();
+  const DrawTopBar& bar = *game.find<DrawTopBar>();
+  const Rect pen = bar.getPenButton()->worldBox();
+  const Pixel cloth = pixelOf(shot, {(pen.right() + bar.getStampButton()->worldBox().x) / 2, pen.center().y});
+  const std::array<const Node*, 4> buttons{bar.getBackButton(), bar.getPenButton(), bar.getStampButton(),
+                                           bar.getEraserButton()};
+  for (const Node* button : buttons) EXPECT_GT(strongest(shot, button->worldBox(), cloth), 120);
+
+  const Rect strip = bar.worldBox();
+  const float end = bar.getEraserButton()->worldBox().right() + 1;
+  constexpr float kHem = 10;  // the scallops and their shadow
+  EXPECT_LT(strongest(shot, {end, strip.y + kHem, strip.right() - end, strip.height - kHem}, cloth), 30);
+}
+
 TEST(TopBar, TwoFingersOpenOneMenu) {
   PaintingVisit game;
   const Vec2 stamp = game.placeOf("stamp_1.png");
@@ -153,6 +186,19 @@ TEST(PensMenu, KeepsEachPensWidthAndHandsOverOnlyWhenItCloses) {
   const PenSettings kept = game.find<DrawPensMenu>()->getDataControl();
   EXPECT_FLOAT_EQ(kept.of(PenType::Normal).width, 1);
   EXPECT_FLOAT_EQ(kept.of(PenType::Chalk).width, 2.5f);
+}
+
+TEST(PensMenu, TheColourPensRainbowIsPickedLikeAnyColour) {
+  PaintingVisit game;
+  game.openPens();
+  game.tapPen(PenType::RandomColor);
+  game.pickCell(0);
+  EXPECT_EQ(game.find<HXPopLayer>(), nullptr);
+  EXPECT_EQ(game.canvas().getBrush()->getBrushType(), BrushType::RandomColorPen);
+
+  game.openPens();
+  game.pickCell(0);
+  EXPECT_EQ(game.find<HXPopLayer>(), nullptr);
 }
 
 TEST(PensMenu, ASecondTapWhileItSlidesAwayPicksNothing) {

@@ -13,6 +13,7 @@ constexpr double kMenuSeconds = 0.5;
 }  // namespace
 
 PaintingVisit::PaintingVisit(const drive::Options& options) : TestGame(options), ground(Node::create()) {
+  ground->setPosition(windowSize().center());
   ground->add(ColorLayer::create({kGround.r, kGround.g, kGround.b}, kOpaque), {.at = -windowSize().center()});
   enter();
 }

@@ -3,7 +3,8 @@
 #include "doodle/scene/draw_scene.h"
 #include "tests/support/test_game.h"
 
-/// A game with the draw scene open over a plain ground, lent by a delegate that keeps what it is handed back.
+/// A game with the draw scene open over a plain ground that stands in the middle of the window, lent by a
+/// delegate that keeps what it is handed back.
 class PaintingVisit : public TestGame, private QuilloDraw::DrawSceneDelegate {
  public:
   static constexpr engine::Pixel kGround{40, 80, 60, 255};

@@ -1,7 +1,9 @@
 #include <filesystem>
 
+#include "doodle/canvas/pen_canvas.h"
 #include "engine/engine.h"
 #include "engine/services/files.h"
+#include "hub/baby/baby.h"
 #include "hub/display/display_scene.h"
 #include "hub/title/start_scene.h"
 #include "kit/app/shared_service.h"
@@ -31,6 +33,11 @@ bool shares(TestGame& game) {
   game.takeShellCalls();
   game.tap("ui_share_1.png");
   return testing::Value(game.takeShellCalls(), Contains(StartsWith("showNativeShareUI")));
+}
+
+// Where dabs overlap the baby, blending may leave the paint a shade off.
+MATCHER(IsTheFirstPen, "") {
+  return std::abs(arg.r - kFirstPen.r) <= 2 && arg.g + arg.b <= 4 && arg.a == 255;
 }
 
 void leaveAndReturn(TestGame& game) {
@@ -92,6 +99,30 @@ TEST(Display, AStrokeStaysSharpAndInPlaceOverFiveTripsAndALostContext) {
   leaveAndReturn(game);
   ASSERT_TRUE(shares(game));
   EXPECT_TRUE(sharedPicture(game) == first);
+}
+
+// In a tall window the canvas reaches well below the baby's feet, and the display scene shows her at the
+// bottom of the window. The line runs up the whole canvas, beside the buttons of either scene.
+TEST(Display, EveryStrokeComesBackWhereItWasPaintedOnTheBabyAndIntoTheSharedPicture) {
+  for (const drive::Shape shape : drive::kShapes) {
+    TestGame game({.size = shape});
+    showOff(game);
+    startPainting(game);
+    const float top = game.find<QuilloDraw::DrawPenCanvas>()->height();
+    game.drag({90, 1}, {90, top - 1}, 60);
+    std::vector<Vec2> line;  // in the baby's space
+    for (float y = 3; y < top - 3; y += 6) line.push_back(game.find<Baby>()->fromWorld({90, y}));
+
+    finishPainting(game);
+    ASSERT_TRUE(shares(game));
+    const Image shared = sharedPicture(game);
+    const Image window = game.shot();
+    for (const Vec2 point : line) {
+      const Vec2 seen = game.find<Baby>()->toWorld(point);
+      EXPECT_THAT(pixelOf(window, seen), IsTheFirstPen()) << shape.height << " at " << seen.y;
+      EXPECT_THAT(pixelOf(shared, seen), IsTheFirstPen()) << shape.height << " at " << seen.y;
+    }
+  }
 }
 
 TEST(Display, PaintingNothingLeavesThePictureAsItWas) {

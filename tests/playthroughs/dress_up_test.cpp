@@ -9,13 +9,6 @@ using namespace dress_up_player;
 
 namespace {
 
-/// The pixel of a window-sized picture at a point of the window.
-Pixel pixelOf(const Image& picture, Vec2 point) {
-  const float density = static_cast<float>(picture.width) / windowSize().width;
-  return picture.at(static_cast<int>(point.x * density),
-                    picture.height - 1 - static_cast<int>(point.y * density));
-}
-
 class DressUpVisit : public testing::TestWithParam<drive::Shape> {};
 
 TEST_P(DressUpVisit, FromTheHallThroughWardrobePaintingAndSharingAndHomeAgain) {

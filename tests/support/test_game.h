@@ -14,6 +14,9 @@ class TestGame : public drive::Game {
   ~TestGame();
 };
 
+/// The pixel of a window-sized picture, such as a shot, at a point of the window; transparent off the window.
+engine::Pixel pixelOf(const engine::Image& picture, engine::Vec2 point);
+
 namespace engine {
 
 void PrintTo(Vec2 point, std::ostream* out);

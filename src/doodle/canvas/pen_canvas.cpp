@@ -15,16 +15,18 @@ constexpr float kChalkDabsPerWidth = 2.5f;
 
 Size sizeOf(int width, int height) { return {static_cast<float>(width), static_cast<float>(height)}; }
 
-/// Draws a node into the middle of a texture, but on whole pixels, so that nothing is resampled. Rounding
-/// towards zero makes a copy into a larger texture and the copy back undo each other.
-void copyCentered(Node& node, RenderTexture& texture) {
+/// Draws a node into a texture with its anchor at a point, but with its corner on a whole pixel, so that
+/// nothing is resampled. Answers where the corner went.
+Vec2 copyTo(Node& node, RenderTexture& texture, Vec2 point) {
   const float density = assetPack().pixelsPerPoint();
-  const Vec2 margin = texture.center() - node.center();
-  const Vec2 corner{std::trunc(margin.x * density) / density, std::trunc(margin.y * density) / density};
+  const Vec2 pin = node.size().at(node.anchor());
+  const Vec2 margin = point - pin;
+  const Vec2 corner{std::round(margin.x * density) / density, std::round(margin.y * density) / density};
   const Vec2 home = node.position();
-  node.setPosition(corner + node.center());
+  node.setPosition(corner + pin);
   texture.stamp(node);
   node.setPosition(home);
+  return corner;
 }
 
 }  // namespace
@@ -43,13 +45,17 @@ void DrawPenCanvas::setBrush(Brush* brush) {
   tips_ = brush->makeTips();
 }
 
-void DrawPenCanvas::setStartNode(Node* node) {
-  if (node) copyCentered(*node, *painting_);
+void DrawPenCanvas::setStartNode(Node* node, Vec2 at) {
+  if (node) copyTo(*node, *painting_, at);
 }
 
-RenderTexture* DrawPenCanvas::copyPainting(int width, int height) {
+// The anchor is a fraction, so the copy back lands a hair off the whole pixel it came from, and is rounded
+// back onto it.
+RenderTexture* DrawPenCanvas::copyPainting(int width, int height, Vec2 pin) {
   RenderTexture* copy = RenderTexture::create(sizeOf(width, height));
-  copyCentered(*this, *copy);
+  const Vec2 corner = copyTo(*this, *copy, copy->center());
+  const Vec2 pinned = corner + pin;
+  copy->setAnchor({pinned.x / copy->width(), pinned.y / copy->height()});
   return copy;
 }
 

@@ -25,10 +25,11 @@ class DrawPenCanvas : public engine::Sprite {
   engine::RenderTexture* getRenderTexture() const { return painting_; }
   engine::RenderTexture* getAuxRenderTexture() const { return strokeCore_; }
 
-  /// Paints an earlier picture into the middle, to go on from there.
-  void setStartNode(Node* node);
-  /// A new texture with the painting in its middle. Handed to `setStartNode`, it comes back pixel for pixel.
-  engine::RenderTexture* copyPainting(int width, int height);
+  /// Paints an earlier picture in, with its anchor at a point of the canvas, to go on from there.
+  void setStartNode(Node* node, engine::Vec2 at);
+  /// A new texture with the painting in its middle, anchored where the given point of the canvas fell.
+  /// Handed to `setStartNode` with the same point, it comes back pixel for pixel.
+  engine::RenderTexture* copyPainting(int width, int height, engine::Vec2 pin);
   void clear(engine::ColorF color);
 
   void touchBeganAtPoint(engine::Vec2 point);

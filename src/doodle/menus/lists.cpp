@@ -57,6 +57,11 @@ void DrawPensListLayer::setPenType(PenType pen) {
   setLayout({6, 6, 6, 6});
 }
 
+void DrawPensListLayer::setSelectedIndex(int index) {
+  ButtonGroup::setSelectedIndex(index);
+  if (pen_ == PenType::RandomColor) getAllButtons()[0]->setEnabled(true);
+}
+
 void DrawStampsListLayer::loadButtons() {
   std::vector<HXPlusControlButton*> cells;
   for (int index = 0; index < ResourcesLoader::kStampCount; ++index) {

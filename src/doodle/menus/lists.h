@@ -28,6 +28,8 @@ class DrawPensListLayer : public CellList {
 
   /// Builds that pen's cells, of which none looks selected until `setSelectedIndex`.
   void setPenType(PenType pen);
+  /// The random-colour pen's cell has no selected look, and stays pressable: it is how that pen is taken.
+  void setSelectedIndex(int index);
 
  private:
   std::optional<PenType> pen_;

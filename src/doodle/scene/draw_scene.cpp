@@ -1,5 +1,7 @@
 #include "doodle/scene/draw_scene.h"
 
+#include <algorithm>
+
 #include "doodle/menus/pens_menu.h"
 #include "doodle/menus/stamps_menu.h"
 #include "doodle/widgets/pop_layers.h"
@@ -77,11 +79,20 @@ void DrawScene::loadTopBar() {
   topBar_->getEraserButton()->on(kTap, {this, &DrawScene::eraserButtonPressedCallback});
 }
 
+// The picture goes back to where it stood on the window, and the painting with it. Sunk by more than the
+// bar, the top of the canvas would come back above the window; raised, its bottom would come back below.
 void DrawScene::loadBackground() {
   background_ = delegate_ ? delegate_->backgroundNode(this) : nullptr;
   if (!background_) return;
+  const Node* stage = background_->parent();
+  const Vec2 stood = stage ? stage->toWorld(background_->position()) : background_->position();
+  const float middle = paintedArea().center().y;
   background_->removeFromParent();
-  add(background_, {.at = paintedArea().center(), .z = 1});
+  add(background_, {.at = {stood.x, std::clamp(middle, stood.y - kTopBarHeight, stood.y)}, .z = 1});
+}
+
+Vec2 DrawScene::picturePlace() const {
+  return background_ ? background_->position() : paintedArea().center();
 }
 
 void DrawScene::loadCanvas() {
@@ -91,7 +102,7 @@ void DrawScene::loadCanvas() {
 
   Node* earlier = delegate_ ? delegate_->coverDoodleNode(this) : nullptr;
   if (earlier) earlier->removeFromParent();
-  canvas_->setStartNode(earlier);
+  canvas_->setStartNode(earlier, picturePlace());
 }
 
 void DrawScene::loadTopbarPenButton() {
@@ -117,7 +128,7 @@ void DrawScene::loadBursh() {
 }
 
 Node* DrawScene::saveCanvas() {
-  return canvas_->copyPainting(static_cast<int>(width()), static_cast<int>(height()));
+  return canvas_->copyPainting(static_cast<int>(width()), static_cast<int>(height()), picturePlace());
 }
 
 void DrawScene::selectTool(Tool tool) {

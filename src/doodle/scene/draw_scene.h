@@ -14,7 +14,8 @@ class HXDropDownPopLayer;
 /// both lent nodes from their parents, with clean-up; either may be none.
 class DrawSceneDelegate {
  public:
-  /// It is placed by its anchor in the middle of the canvas.
+  /// It is placed by its anchor as near the middle of the canvas as lets all of the canvas go back onto the
+  /// window with it, where it stood.
   virtual engine::Node* backgroundNode(engine::Layer* layer) = 0;
   /// The painting of an earlier visit, to go on with.
   virtual engine::Node* coverDoodleNode(engine::Layer* layer) = 0;
@@ -45,6 +46,8 @@ class DrawScene : public engine::Layer {
   ~DrawScene() override;
 
   engine::Size paintedArea() const;
+  /// Where the painting is pinned to the picture.
+  engine::Vec2 picturePlace() const;
   void loadTopBar();
   void loadBackground();
   void loadCanvas();
