@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kFirstErrorStatus = 400;
+// A file comes through a redirect or two; this many is a loop.
+constexpr long kMostRedirects = 10;
+constexpr long kLowSpeed = 1;  // bytes a second
 
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 
@@ -71,6 +74,9 @@ void HttpTransfer::configure(CURL* curl) {
   curl_easy_setopt(curl, CURLOPT_URL, settings_.url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);  // binds redirects too
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeed);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long{settings_.lowSpeedTime});
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, long{settings_.timeout});
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long{settings_.connectTimeout});
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);

@@ -19,6 +19,7 @@ class HttpTransfer {
     std::string savePath;         // into memory when empty
     unsigned timeout = 0;         // seconds; 0 is none
     unsigned connectTimeout = 0;  // seconds; 0 is libcurl's default
+    unsigned lowSpeedTime = 0;    // seconds below a byte a second that fail the transfer; 0 is never
   };
 
   /// Both are called on the thread that performs.

@@ -132,6 +132,29 @@ TEST_F(HttpRequest, AFailedDownloadLeavesTheSavePathAsItWas) {
   }
 }
 
+TEST_F(HttpRequest, GivesUpOnASilentServer) {
+  using namespace std::chrono;
+  PZHttpRequest::setLowSpeedTime(1);
+  keepAGoodFile();
+  const auto start = steady_clock::now();
+  EXPECT_EQ(fetch(server_.serve("/silent", {.body = "too late", .silent = true})), kFailed);
+  EXPECT_LT(steady_clock::now() - start, 5s);
+  expectTheGoodFileAlone();
+}
+
+TEST_F(HttpRequest, FollowsTenRedirectsButNoLoop) {
+  for (int hop = 1; hop <= 10; ++hop) {
+    server_.serve("/" + std::to_string(hop), {.status = 302, .location = "/" + std::to_string(hop + 1)});
+  }
+  server_.serve("/11", {.body = "here"});
+  EXPECT_EQ(fetch(server_.url("/1")), kFinished);
+  EXPECT_EQ(request_->getResponseData(), "here");
+
+  request_->setTimeout(3);  // ends a loop that would be followed for ever
+  EXPECT_EQ(fetch(server_.serve("/loop", {.status = 302, .location = "/loop"})), kFailed);
+  EXPECT_EQ(std::ranges::count(server_.requests(), "GET /loop"), 11);
+}
+
 TEST_F(HttpRequest, FailsWhenTheFileCannotBeWritten) {
   const std::string url = server_.serve("/file", {.body = std::string(100, 'x')});
   request_->setFileSavePath(downloads_.path() + "no/such/folder");
