@@ -54,6 +54,9 @@ class HttpRequest : public NetworkTest, public PZHttpRequestDelegate {
   void expectTheGoodFileAlone() {
     EXPECT_EQ(readFile(savePath()), "good");
     EXPECT_EQ(filesBesideSavePath(), 1);
+    if (!outcomes_.empty()) {
+      EXPECT_EQ(filesWhenReported_, 1) << "when the outcome was reported";
+    }
   }
 
   void requestDidStarted(PZHttpRequest*) override { ++starts_; }
@@ -64,6 +67,7 @@ class HttpRequest : public NetworkTest, public PZHttpRequestDelegate {
   void note(const char* outcome) {
     EXPECT_EQ(std::this_thread::get_id(), mainThread_);
     outcomes_.emplace_back(outcome);
+    filesWhenReported_ = filesBesideSavePath();
   }
 
   Ref<PZHttpRequest> request_ = PZHttpRequest::requestWithURL("", this);
@@ -71,6 +75,7 @@ class HttpRequest : public NetworkTest, public PZHttpRequestDelegate {
   std::vector<std::string> outcomes_;
   std::atomic<int> starts_ = 0;
   std::atomic<double> progress_ = 0;
+  std::ptrdiff_t filesWhenReported_ = 0;
 };
 
 TEST_F(HttpRequest, GetsThroughARedirectIntoMemoryOrAFile) {
@@ -189,6 +194,27 @@ TEST_F(HttpRequest, ACancelledTransferNeverTouchesTheNextOne) {
 
   EXPECT_EQ(outcome(), kFinished);
   EXPECT_EQ(request_->getResponseData(), "new news");
+}
+
+TEST_F(HttpRequest, ExitingDuringADownloadLeavesNoPartialFile) {
+  // The test runs again in a process of its own, which makes its folders in this test's.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string usualFolder = std::filesystem::temp_directory_path();
+  setenv("TMPDIR", downloads_.path().c_str(), 1);
+  EXPECT_EXIT(
+      {
+        request_->setFileSavePath(savePath());
+        sendAndStallHalfway("0123456789");
+        std::exit(filesBesideSavePath() == 1 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  setenv("TMPDIR", usualFolder.c_str(), 1);
+
+  std::vector<std::string> partial;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(downloads_.path())) {
+    if (entry.path().filename().string().find(".part") != std::string::npos) partial.push_back(entry.path());
+  }
+  EXPECT_THAT(partial, testing::IsEmpty());
 }
 
 TEST_F(HttpRequest, OutlivesItsSenderAndIsFreedAfterItsReport) {
