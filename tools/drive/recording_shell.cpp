@@ -1,10 +1,12 @@
 #include "drive/recording_shell.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
 #include <utility>
 
 #include "kit/bridge/java_bridge.h"
+#include "kit/bridge/java_text.h"
 
 namespace drive {
 namespace {
@@ -57,9 +59,15 @@ void RecordingShell::fillFunctionTables() {
   };
   table.ExceptionCheck = [](JNIEnv*) -> jboolean { return JNI_FALSE; };
   table.ExceptionClear = [](JNIEnv*) {};
-  table.NewStringUTF = [](JNIEnv*, const char* text) { return shell->newString(text); };
-  table.GetStringUTFChars = [](JNIEnv*, jstring string, jboolean*) { return textOf(string).c_str(); };
-  table.ReleaseStringUTFChars = [](JNIEnv*, jstring, const char*) {};
+  table.NewString = [](JNIEnv*, const jchar* units, jsize length) {
+    return shell->newString(utf8Of(std::u16string(units, units + length)));
+  };
+  table.GetStringLength = [](JNIEnv*, jstring string) {
+    return static_cast<jsize>(utf16Of(textOf(string)).size());
+  };
+  table.GetStringRegion = [](JNIEnv*, jstring string, jsize start, jsize length, jchar* units) {
+    std::ranges::copy(utf16Of(textOf(string)).substr(start, length), units);
+  };
   table.DeleteLocalRef = [](JNIEnv*, jobject object) {
     shell->strings_.remove_if([&](std::string& text) { return reinterpret_cast<jobject>(&text) == object; });
   };

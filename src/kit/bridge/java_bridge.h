@@ -6,7 +6,8 @@ struct JavaVM_;
 
 // One wrapper for each static method of the shell's `RQJni` class. A call that cannot be made (a thread that
 // the virtual machine does not know, a missing class or method) or that throws has no effect and gives the
-// empty value. Screens use the facades instead.
+// empty value. Texts are UTF-8 both ways, with U+FFFD for whatever is malformed. Screens use the facades
+// instead.
 
 void setJavaVM(JavaVM_* vm);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-/// The characters of a Java string; a null one is empty.
+/// A Java string in UTF-8; a null one is empty.
 std::string textOf(JNIEnv* env, jstring string);
 
 /// One call of a static method of the shell's bridge class. It releases every reference that it makes, and

@@ -62,6 +62,7 @@ bool PZHttpRequest::startTransfer() {
       .savePath = savePath_,
       .timeout = timeout_,
       .connectTimeout = connectTimeout_,
+      .lowSpeedTime = lowSpeedTime_,
   });
   const auto reportEnd = [this, transfer] {
     responseData_ = transfer->takeResponse();

@@ -66,6 +66,11 @@ class PZHttpRequest : public PZThread {
   const std::string& getFileSavePath() const { return savePath_; }
   void setFileSavePath(std::string path) { savePath_ = std::move(path); }
 
+  /// A transfer that moves less than a byte a second for this many seconds fails, so that a silent server
+  /// holds no request for ever. For every request sent from then on.
+  static unsigned getLowSpeedTime() { return lowSpeedTime_; }
+  static void setLowSpeedTime(unsigned seconds) { lowSpeedTime_ = seconds; }
+
   /// In seconds; 0 is no limit for the whole transfer, and libcurl's default for connecting.
   unsigned getTimeout() const { return timeout_; }
   void setTimeout(unsigned seconds) { timeout_ = seconds; }
@@ -87,6 +92,9 @@ class PZHttpRequest : public PZThread {
   // On the worker thread.
   void perform(HttpTransfer& transfer, Handle worker);
   PZHttpRequestDelegate* noteProgress(Handle worker, std::optional<double> progress);
+
+  // Any network that works at all, however poor, moves far more than 30 bytes in 30 seconds.
+  static inline unsigned lowSpeedTime_ = 30;
 
   std::string url_;
   std::string postData_;

@@ -3,8 +3,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <utility>
 
 namespace PZSupports {
@@ -12,14 +16,66 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kFirstErrorStatus = 400;
+// A file comes through a redirect or two; this many is a loop.
+constexpr long kMostRedirects = 10;
+constexpr long kLowSpeed = 1;  // bytes a second
+// Each transfer gives up within about a second of being told to; this only bounds a stuck one.
+constexpr auto kExitWait = std::chrono::seconds(3);
 
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+
+/// What the process's exit must wait for and clear away. It is never destroyed, as a worker may outlive it.
+struct Unfinished {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::atomic<bool> exiting = false;
+  int performing = 0;
+  std::set<std::string> partialFiles;
+};
+
+Unfinished& unfinished() {
+  static auto* instance = new Unfinished;
+  return *instance;
+}
+
+// Registered after the TLS library's own clean-up, so it runs before it: no transfer may be inside the
+// library then, and none leaves a partial file behind.
+void windUpAtExit() {
+  Unfinished& state = unfinished();
+  std::unique_lock lock(state.mutex);
+  state.exiting = true;
+  state.changed.wait_for(lock, kExitWait, [&] { return state.performing == 0; });
+  for (const std::string& path : state.partialFiles) std::remove(path.c_str());
+}
 
 Handle openHandle() {
   static std::mutex m_mutexSync;
   const std::lock_guard lock(m_mutexSync);
-  static const bool ready = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK;
+  static const bool ready = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK && std::atexit(windUpAtExit) == 0;
   return {ready ? curl_easy_init() : nullptr, &curl_easy_cleanup};
+}
+
+/// False once the process is exiting.
+bool beginPerforming() {
+  const std::lock_guard lock(unfinished().mutex);
+  if (unfinished().exiting) return false;
+  ++unfinished().performing;
+  return true;
+}
+
+void endPerforming() {
+  const std::lock_guard lock(unfinished().mutex);
+  --unfinished().performing;
+  unfinished().changed.notify_all();
+}
+
+void notePartialFile(const std::string& path, bool exists) {
+  const std::lock_guard lock(unfinished().mutex);
+  if (exists) {
+    unfinished().partialFiles.insert(path);
+  } else {
+    unfinished().partialFiles.erase(path);
+  }
 }
 
 std::string uniqueNameBeside(const std::string& path) {
@@ -29,32 +85,42 @@ std::string uniqueNameBeside(const std::string& path) {
 
 }  // namespace
 
-HttpTransfer::~HttpTransfer() {
-  if (!partialPath_.empty()) std::remove(partialPath_.c_str());
-}
+HttpTransfer::~HttpTransfer() { dropPartialFile(); }
 
 void HttpTransfer::perform(Watcher watcher) {
   watcher_ = std::move(watcher);
+  if (!beginPerforming()) return;
   succeeded_ = settings_.savePath.empty() ? exchange().has_value() : download();
+  endPerforming();
 }
 
 bool HttpTransfer::commit() {
   if (!succeeded_ || partialPath_.empty()) return succeeded_;
   if (std::rename(partialPath_.c_str(), settings_.savePath.c_str()) != 0) return false;
-  partialPath_.clear();
+  notePartialFile(std::exchange(partialPath_, {}), false);
   return true;
 }
 
 bool HttpTransfer::download() {
   partialPath_ = uniqueNameBeside(settings_.savePath);
-  file_ = std::fopen(partialPath_.c_str(), "wbe");
-  if (!file_) return false;
-
-  const std::optional<long> status = exchange();
-  const bool complete = status && *status < kFirstErrorStatus;
-  const bool stored = complete && std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
-  return std::fclose(std::exchange(file_, nullptr)) == 0 && stored;
+  notePartialFile(partialPath_, true);
+  if ((file_ = std::fopen(partialPath_.c_str(), "wbe"))) {
+    const std::optional<long> status = exchange();
+    const bool complete = status && *status < kFirstErrorStatus;
+    const bool stored = complete && std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
+    if (std::fclose(std::exchange(file_, nullptr)) == 0 && stored) return true;
+  }
+  dropPartialFile();
+  return false;
 }
+
+void HttpTransfer::dropPartialFile() {
+  if (partialPath_.empty()) return;
+  std::remove(partialPath_.c_str());
+  notePartialFile(std::exchange(partialPath_, {}), false);
+}
+
+bool HttpTransfer::isGivenUp() const { return unfinished().exiting || watcher_.isCancelled(); }
 
 std::optional<long> HttpTransfer::exchange() {
   const Handle curl = openHandle();
@@ -71,6 +137,9 @@ void HttpTransfer::configure(CURL* curl) {
   curl_easy_setopt(curl, CURLOPT_URL, settings_.url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);  // binds redirects too
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeed);
+  curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long{settings_.lowSpeedTime});
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, long{settings_.timeout});
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long{settings_.connectTimeout});
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -89,20 +158,21 @@ void HttpTransfer::configure(CURL* curl) {
 std::size_t HttpTransfer::write_data_memory(char* bytes, std::size_t size, std::size_t count,
                                             void* transfer) {
   auto& self = *static_cast<HttpTransfer*>(transfer);
-  if (self.watcher_.isCancelled()) return 0;
+  if (self.isGivenUp()) return 0;
   self.response_.append(bytes, size * count);
   return size * count;
 }
 
 std::size_t HttpTransfer::write_data_file(char* bytes, std::size_t size, std::size_t count, void* transfer) {
   auto& self = *static_cast<HttpTransfer*>(transfer);
-  return self.watcher_.isCancelled() ? 0 : std::fwrite(bytes, 1, size * count, self.file_);
+  return self.isGivenUp() ? 0 : std::fwrite(bytes, 1, size * count, self.file_);
 }
 
 int HttpTransfer::progress(void* transfer, curl_off_t downloadTotal, curl_off_t downloadNow,
                            curl_off_t uploadTotal, curl_off_t uploadNow) {
-  const Watcher& watcher = static_cast<HttpTransfer*>(transfer)->watcher_;
-  if (watcher.isCancelled()) return 1;
+  const auto& self = *static_cast<HttpTransfer*>(transfer);
+  const Watcher& watcher = self.watcher_;
+  if (self.isGivenUp()) return 1;
   const auto now = static_cast<double>(downloadTotal != 0 ? downloadNow : uploadNow);
   const auto total = static_cast<double>(downloadTotal != 0 ? downloadTotal : uploadTotal);
   watcher.progressed(total != 0 ? std::optional(now / total) : std::nullopt);

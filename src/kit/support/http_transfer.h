@@ -10,7 +10,9 @@
 namespace PZSupports {
 
 /// One run of libcurl, over HTTP or HTTPS only. It shares nothing with any other transfer: the answer goes to
-/// its own memory, or to a file of its own beside the save path, which stays as it was until `commit`.
+/// its own memory, or to a file of its own beside the save path, which stays as it was until `commit`. That
+/// file goes as soon as the transfer fails, and at the process's exit, which first waits for every transfer
+/// to give up.
 class HttpTransfer {
  public:
   struct Settings {
@@ -19,6 +21,7 @@ class HttpTransfer {
     std::string savePath;         // into memory when empty
     unsigned timeout = 0;         // seconds; 0 is none
     unsigned connectTimeout = 0;  // seconds; 0 is libcurl's default
+    unsigned lowSpeedTime = 0;    // seconds below a byte a second that fail the transfer; 0 is never
   };
 
   /// Both are called on the thread that performs.
@@ -44,6 +47,9 @@ class HttpTransfer {
   /// The HTTP status, or none on any error of the library.
   std::optional<long> exchange();
   void configure(CURL* curl);
+  void dropPartialFile();
+  /// Cancelled, or the process is exiting.
+  bool isGivenUp() const;
 
   static std::size_t write_data_memory(char* bytes, std::size_t size, std::size_t count, void* transfer);
   static std::size_t write_data_file(char* bytes, std::size_t size, std::size_t count, void* transfer);

@@ -54,6 +54,9 @@ class HttpRequest : public NetworkTest, public PZHttpRequestDelegate {
   void expectTheGoodFileAlone() {
     EXPECT_EQ(readFile(savePath()), "good");
     EXPECT_EQ(filesBesideSavePath(), 1);
+    if (!outcomes_.empty()) {
+      EXPECT_EQ(filesWhenReported_, 1) << "when the outcome was reported";
+    }
   }
 
   void requestDidStarted(PZHttpRequest*) override { ++starts_; }
@@ -64,6 +67,7 @@ class HttpRequest : public NetworkTest, public PZHttpRequestDelegate {
   void note(const char* outcome) {
     EXPECT_EQ(std::this_thread::get_id(), mainThread_);
     outcomes_.emplace_back(outcome);
+    filesWhenReported_ = filesBesideSavePath();
   }
 
   Ref<PZHttpRequest> request_ = PZHttpRequest::requestWithURL("", this);
@@ -71,6 +75,7 @@ class HttpRequest : public NetworkTest, public PZHttpRequestDelegate {
   std::vector<std::string> outcomes_;
   std::atomic<int> starts_ = 0;
   std::atomic<double> progress_ = 0;
+  std::ptrdiff_t filesWhenReported_ = 0;
 };
 
 TEST_F(HttpRequest, GetsThroughARedirectIntoMemoryOrAFile) {
@@ -132,6 +137,29 @@ TEST_F(HttpRequest, AFailedDownloadLeavesTheSavePathAsItWas) {
   }
 }
 
+TEST_F(HttpRequest, GivesUpOnASilentServer) {
+  using namespace std::chrono;
+  PZHttpRequest::setLowSpeedTime(1);
+  keepAGoodFile();
+  const auto start = steady_clock::now();
+  EXPECT_EQ(fetch(server_.serve("/silent", {.body = "too late", .silent = true})), kFailed);
+  EXPECT_LT(steady_clock::now() - start, 5s);
+  expectTheGoodFileAlone();
+}
+
+TEST_F(HttpRequest, FollowsTenRedirectsButNoLoop) {
+  for (int hop = 1; hop <= 10; ++hop) {
+    server_.serve("/" + std::to_string(hop), {.status = 302, .location = "/" + std::to_string(hop + 1)});
+  }
+  server_.serve("/11", {.body = "here"});
+  EXPECT_EQ(fetch(server_.url("/1")), kFinished);
+  EXPECT_EQ(request_->getResponseData(), "here");
+
+  request_->setTimeout(3);  // ends a loop that would be followed for ever
+  EXPECT_EQ(fetch(server_.serve("/loop", {.status = 302, .location = "/loop"})), kFailed);
+  EXPECT_EQ(std::ranges::count(server_.requests(), "GET /loop"), 11);
+}
+
 TEST_F(HttpRequest, FailsWhenTheFileCannotBeWritten) {
   const std::string url = server_.serve("/file", {.body = std::string(100, 'x')});
   request_->setFileSavePath(downloads_.path() + "no/such/folder");
@@ -166,6 +194,27 @@ TEST_F(HttpRequest, ACancelledTransferNeverTouchesTheNextOne) {
 
   EXPECT_EQ(outcome(), kFinished);
   EXPECT_EQ(request_->getResponseData(), "new news");
+}
+
+TEST_F(HttpRequest, ExitingDuringADownloadLeavesNoPartialFile) {
+  // The test runs again in a process of its own, which makes its folders in this test's.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string usualFolder = std::filesystem::temp_directory_path();
+  setenv("TMPDIR", downloads_.path().c_str(), 1);
+  EXPECT_EXIT(
+      {
+        request_->setFileSavePath(savePath());
+        sendAndStallHalfway("0123456789");
+        std::exit(filesBesideSavePath() == 1 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+  setenv("TMPDIR", usualFolder.c_str(), 1);
+
+  std::vector<std::string> partial;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(downloads_.path())) {
+    if (entry.path().filename().string().find(".part") != std::string::npos) partial.push_back(entry.path());
+  }
+  EXPECT_THAT(partial, testing::IsEmpty());
 }
 
 TEST_F(HttpRequest, OutlivesItsSenderAndIsFreedAfterItsReport) {

@@ -107,13 +107,16 @@ void LoopbackServer::handle(int connection) {
   const Answer answer = answerTo(request);
   const std::size_t half = answer.body.size() / 2;
 
+  if (answer.silent) waitForRelease();
   sendText(connection, headOf(answer) + answer.body.substr(0, half));
   if (answer.halfway == Halfway::HangUp) return;
-  if (answer.halfway == Halfway::WaitForRelease) {
-    std::unique_lock lock(mutex_);
-    releasedChanged_.wait(lock, [this] { return released_; });
-  }
+  if (answer.halfway == Halfway::WaitForRelease) waitForRelease();
   sendText(connection, answer.body.substr(half));
+}
+
+void LoopbackServer::waitForRelease() {
+  std::unique_lock lock(mutex_);
+  releasedChanged_.wait(lock, [this] { return released_; });
 }
 
 LoopbackServer::Answer LoopbackServer::answerTo(const std::string& request) {

@@ -19,6 +19,7 @@ class LoopbackServer {
     std::string body = {};
     std::string location = {};
     Halfway halfway = Halfway::GoOn;
+    bool silent = false;  // says nothing at all until released
   };
 
   LoopbackServer();
@@ -37,6 +38,7 @@ class LoopbackServer {
  private:
   void acceptConnections();
   void handle(int connection);
+  void waitForRelease();
   Answer answerTo(const std::string& request);
 
   int listener_;

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/services/files.h"
+#include "kit/support/http_request.h"
 #include "tests/kit/http/loopback_server.h"
 #include "tests/support/test_game.h"
 
@@ -12,6 +13,8 @@
 class NetworkTest : public testing::Test {
  protected:
   using Halfway = LoopbackServer::Halfway;
+
+  ~NetworkTest() override { PZSupports::PZHttpRequest::setLowSpeedTime(usualLowSpeedTime_); }
 
   [[nodiscard]] bool eventually(const std::function<bool()>& condition) {
     using namespace std::chrono;
@@ -32,6 +35,7 @@ class NetworkTest : public testing::Test {
     return std::ranges::distance(std::filesystem::directory_iterator(downloads_.path()));
   }
 
+  const unsigned usualLowSpeedTime_ = PZSupports::PZHttpRequest::getLowSpeedTime();
   drive::Stage stage_;
   drive::TemporaryFolder downloads_;
   LoopbackServer server_;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Java holds text as UTF-16 and the library as UTF-8. Whatever is malformed on either side becomes U+FFFD,
+// one for each broken piece, so that no text can upset the virtual machine or lose the characters around it.
+
+std::u16string utf16Of(std::string_view text);
+std::string utf8Of(std::u16string_view text);
