@@ -35,6 +35,7 @@ const Room kRooms[] = {
     {"Fever", "clinic", playClinic, {1, 1, 1, 2, 5}, 5, 0},
     {"Injection", "clinic", playClinic, {1, 1, 1, 2, 5}, 5, 1},
     {"Feeding", "feeding", playFeeding, {2, 3, 2, 8}, 10},
+    {"FeedingByTouch", "feeding", playFeedingByTouch, {2, 3, 2, 8}, 10},
     {"Diaper", "diaper", playDiaper, {2, 2, 2, 4, 10}, 15},
     {"Bath", "bath", playBath, {2, 2, 3, 5, 13}, 20},
     {"Bedtime", "bedtime", playBedtime, {3, 3, 3, 6, 15}, 100},
