@@ -160,6 +160,17 @@ TEST(TopBar, TwoFingersOpenOneMenu) {
   EXPECT_EQ(game.canvas().getBrush()->getBrushType(), BrushType::NormalPen);
 }
 
+TEST(TopBar, AMenuTakesTheCanvasFromAFingerThatIsPainting) {
+  PaintingVisit game;
+  game.down({40, 100}, 1);
+  game.openPens();
+  game.slide({40, 100}, {280, 100}, 20, 1);
+  game.up({280, 100}, 1);
+  game.closeMenu();
+  EXPECT_EQ(game.paintAt({40, 100}).a, 255);
+  EXPECT_EQ(game.paintAt({160, 100}).a, 0);
+}
+
 TEST(PensMenu, KeepsEachPensWidthAndHandsOverOnlyWhenItCloses) {
   PaintingVisit game;
   const Image blank = game.painting();

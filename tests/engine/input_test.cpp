@@ -132,6 +132,25 @@ TEST_F(Touches, MayBeCancelledFromInsideADelivery) {
                                    "tool cancelled"));
 }
 
+TEST_F(Touches, AModalHandlerTakesTheFingersFromThoseAskedAfterIt) {
+  listener("watcher", TouchMode::Watch);
+  Listener* tool = listener("tool", TouchMode::Swallow, 1);
+  Listener* button = listener("button", TouchMode::Share, -129);
+  button->claims = false;
+  stage.down(kLeft);
+  tool->claims = false;
+  button->claims = true;
+  stage.down(kRight, 1);
+  EXPECT_THAT(heard(), ElementsAre("button down", "tool down", "button down", "tool down", "watcher down"));
+
+  input().cancelFingersBelow(*listener("modal", TouchMode::Swallow, -128));
+  EXPECT_THAT(heard(), ElementsAre("tool cancelled", "watcher cancelled"));
+  stage.move(kLeft, 1);
+  stage.up(kLeft, 1);
+  stage.up(kLeft);
+  EXPECT_THAT(heard(), ElementsAre("button up"));
+}
+
 TEST_F(Touches, AreDroppedFromTheRequestForASceneUntilItsFadeIsOver) {
   addButton(*director().runningScene(), item("old", kLeft));
   stage.down(kLeft);

@@ -100,6 +100,17 @@ TEST_F(Widgets, AButtonThatIsHeldWhileAPopLayerOpensOverItDoesNotFire) {
   EXPECT_EQ(game.findAll<PZPopLayer>().size(), 1);
 }
 
+TEST_F(Widgets, AToolThatIsHeldWhileAPopLayerOpensOverItIsDropped) {
+  YRTouchableSprite* tool = addTool({100, 100});
+  game.down({100, 100});
+  scene->add(PZPopLayer::createVeil());
+  EXPECT_THAT(heard, ElementsAre("start", "end"));
+  game.move({200, 200});
+  game.up({200, 200});
+  EXPECT_EQ(tool->position(), (Vec2{100, 100}));
+  EXPECT_THAT(heard, ElementsAre("start", "end"));
+}
+
 TEST_F(Widgets, ADressedPopLayerClosesOnlyByItsButtons) {
   auto* popUp =
       PZPopLayer::create({.title = "ui_slt.png", .confirm = "ui_cancel.png", .icon = "ui_choose.png"});

@@ -1,7 +1,7 @@
 // The feeding room's task icons, hint banners and shake hint.
 import { caption, circle, drop, group, ink, palette, picture, roundRect, stroke, white } from '../../art/index.mjs';
 import { boldArrow, keyCap, phone } from '../../kit/motion_hints.mjs';
-import { babyHead, dragGesture, hand, hintBanner, rubGesture, taskIcon } from '../cards.mjs';
+import { babyHead, dragGesture, hand, hintBanner, rubGesture, tapGesture, taskIcon } from '../cards.mjs';
 import { tissue } from '../tissues.mjs';
 import { milk, wholeBottle } from './bottle.mjs';
 import { placed } from './tools.mjs';
@@ -44,10 +44,13 @@ const shakeGesture = [
   stroke('M462 84Q454 106 462 128M588 82Q597 106 586 132', red.base, 6),
 ];
 
+// The key that stands in for the shake, and beside it a tap on the bottle, which does as much.
 const shakeWords = [
-  bubble((inset, sink, fill, more) => roundRect(inset, inset + sink, 480 - 2 * inset, 112 - 2 * inset, 56, fill, more)),
-  caption('Shake!', 136, 54, 58, { hue: orange }),
-  keyCap(346, 57, 190, 60, 'Space'),
+  bubble((inset, sink, fill, more) => roundRect(inset, inset + sink, 580 - 2 * inset, 112 - 2 * inset, 56, fill, more)),
+  caption('Shake!', 130, 54, 58, { hue: orange }),
+  keyCap(330, 57, 156, 60, 'Space'),
+  wholeBottle(462, 104, 92, []),
+  group({ x: 478, y: 66, scale: 1.15 }, tapGesture(0, 0)),
 ];
 
-export default [icons, banners, picture('tip1.png', 630, 220, shakeGesture), picture('tip2.png', 480, 120, shakeWords)];
+export default [icons, banners, picture('tip1.png', 630, 220, shakeGesture), picture('tip2.png', 580, 120, shakeWords)];

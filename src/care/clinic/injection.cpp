@@ -103,7 +103,6 @@ void Clinic::endPlaster() {
 }
 
 void Clinic::discardPlaster(Sprite* plaster) {
-  examining_ = false;
   removeIconPicture();
   plaster->run(sequence(moveTo(0.3f, {plaster->x(), -0.3f * kSizeDevice.height}), removeSelf()));
 }

@@ -169,12 +169,13 @@ void KWA_BabyFeedScene::moveNaiPingGai() {
   cap_->run(sequence(delay(0.2f), call(this, &Room::naiPingGaiOkCallback)));
 }
 
+// The handle lies unseen over the bottle, and is worked by a shake or by a tap.
 void KWA_BabyFeedScene::naiPingGaiOkCallback() {
-  bottle_
-      ->add(YRShakeAccelerateSprite::spriteWithFileName(bottle_->setup().picture),
-            {.at = bottle_->center(), .opacity = 0, .z = 2})
-      ->setDelegate(this);
-  frontLayer_->add(make<ShakeHint>(bottle_->convert(bottle_->center(), *frontLayer_)), {.z = 260});
+  auto* handle = bottle_->add(YRShakeAccelerateSprite::spriteWithFileName(bottle_->setup().picture),
+                              {.at = bottle_->center(), .opacity = 0, .z = 2});
+  handle->setDelegate(this);
+  handle->setTouchEnabled(true);
+  frontLayer_->add(make<ShakeHint>(*handle, bottle_->convert(bottle_->center(), *frontLayer_)), {.z = 260});
 }
 
 void KWA_BabyFeedScene::startOrResumeShakeOutFlour(YRShakeAccelerateSprite* handle) {

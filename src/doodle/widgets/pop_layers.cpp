@@ -1,6 +1,7 @@
 #include "doodle/widgets/pop_layers.h"
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/services/main_queue.h"
 
 using namespace engine;
@@ -35,6 +36,9 @@ HXPopLayer::HXPopLayer(Size size) : mask_(add(ColorLayer::create(kBlack, 0), {.z
 }
 
 HXPopLayer::~HXPopLayer() { purgeTexturesSoon(); }
+
+// A stroke or a button that another finger holds under it stops there.
+void HXPopLayer::onEnter() { input().cancelFingersBelow(*this); }
 
 void HXPopLayer::show(bool animated) { fadeMask(kDimmed, animated, {}); }
 

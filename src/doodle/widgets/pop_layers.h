@@ -29,6 +29,7 @@ class HXPopLayer : public engine::Layer {
   ~HXPopLayer() override;
 
  private:
+  void onEnter() override;
   bool touchBegan(const engine::Touch&) override { return true; }
   void fadeMask(int opacity, bool animated, engine::Callback then);
   void hiddenAnimationDone() { removeFromParent(); }

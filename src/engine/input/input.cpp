@@ -52,13 +52,18 @@ void Input::cancelAllFingers() {
   while (!fingers_.empty()) cancelFinger(fingers_.begin()->first);
 }
 
-void Input::cancelFingersOf(const std::function<bool(const Node&)>& isChosen) {
-  for (const int serial : serials()) {
-    Handler* handler = find(serial);
-    if (!handler || !isChosen(*handler->node)) continue;
-    Node& node = *handler->node;
-    for (const auto& [id, touch] : std::exchange(handler->fingers, {})) node.touchCancelled(touch);
+void Input::cancelFingersBelow(const Node& node) {
+  const std::vector<int> order = serials();
+  const Handler* modal = find(node);
+  if (!modal) return;
+  for (auto serial = std::ranges::find(order, modal->serial) + 1; serial != order.end(); ++serial) {
+    Handler* handler = find(*serial);
+    if (!handler) continue;
+    Node& below = *handler->node;
+    for (const auto& [id, touch] : std::exchange(handler->fingers, {})) below.touchCancelled(touch);
   }
+  // The watchers are asked after every targeted handler.
+  for (auto& [id, finger] : fingers_) finger.swallowed = true;
 }
 
 void Input::deliver(Finger finger, void (Node::*event)(const Touch&), Grip grip) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -22,8 +21,9 @@ class Input {
   void fingerUp(int id, Vec2 position);
   void cancelFinger(int id);
   void cancelAllFingers();
-  /// The chosen handlers lose the fingers that they hold; the others keep theirs.
-  void cancelFingersOf(const std::function<bool(const Node&)>& isChosen);
+  /// For a modal layer that has just come over the others: every handler that is asked after this node's
+  /// loses the fingers that it holds, and no watcher hears more of the fingers that are down.
+  void cancelFingersBelow(const Node& node);
   void pressBackKey();
   void setAcceleration(Acceleration reading) { acceleration_ = reading; }
   /// Once every step.

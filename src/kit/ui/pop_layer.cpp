@@ -71,9 +71,10 @@ void PZPopLayer::removeFromParent() {
   if (background_) background_->removeFromParent();
 }
 
-// A button that another finger is holding would otherwise fire under the dialog, and open a second one.
+// What other fingers hold under the dialog would otherwise go on: a button would fire and open a second
+// one, a tool would reach its target.
 void PZPopLayer::onEnter() {
-  input().cancelFingersOf([](const Node& node) { return dynamic_cast<const Menu*>(&node) != nullptr; });
+  if (isShown()) input().cancelFingersBelow(*this);
   onEnter_();
 }
 

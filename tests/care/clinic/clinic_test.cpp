@@ -94,6 +94,20 @@ TEST(Clinic, OneExaminationRunsAtATimeAndItsSoundEndsWithIt) {
   EXPECT_THAT(game.takeSounds(), Contains("xindiantu.mp3").Times(4));
 }
 
+TEST(Clinic, APlasterLetFallDuringAnExaminationLetsNoSecondOneBegin) {
+  RoomGame game("clinic", kInjection);
+  playClinic(game, 4);
+  game.player.buy(kPaste);
+  game.wait(1);
+  game.takeSounds();
+
+  game.player.carryToArrow(kStethoscope);
+  game.drag(game.placeOf(kPaste), kBesideBaby);
+  game.player.carryToArrow(kEcg);
+  game.wait(8);
+  EXPECT_THAT(game.takeSounds(), Not(Contains("xindiantu.mp3")));
+}
+
 TEST(Clinic, EitherMedicineBringsTheFeverDownAndOnlyTheLastTaskEndsTheCrying) {
   for (const RoomVisit& visit : {kFever, kInjection}) {
     RoomGame game("clinic", visit);

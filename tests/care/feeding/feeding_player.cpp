@@ -9,20 +9,26 @@ void spoonPowder(RoomPlayer& player) {
   for (int spoon = 0; spoon < 3; ++spoon) player.followFinger();
 }
 
+template <Hands hands>
 void pourWater(RoomPlayer& player) {
   player.followFinger();
   player.await("the tilt hint", [&] { return player.game.shows(kTiltHint); });
-  player.game.tilt({.x = -0.9f});
-  player.game.wait(0.3);
+  if (hands == Hands::Touch) {
+    player.game.tap(kWaterCup);
+  } else {
+    player.game.tilt({.x = -0.9f});
+    player.game.wait(0.3);
+  }
   player.pause();
   player.await("the water to flow", [&] { return !player.game.shows(kTiltHint); });
-  player.game.tilt({});
+  if (hands == Hands::Device) player.game.tilt({});
   player.pause();
 }
 
+template <Hands hands>
 void shakeAndFeed(RoomPlayer& player) {
   RoomPlayer(player.game).followFinger();  // the cap, with no interlude: the shake hint takes every touch
-  shake(player);
+  shake(player, hands);
   player.followFinger();
 }
 
@@ -33,8 +39,9 @@ void wipeChin(RoomPlayer& player) {
 
 }  // namespace
 
-void feeding::shake(RoomPlayer& player) {
+void feeding::shake(RoomPlayer& player, Hands hands) {
   player.await("the shake hint", [&] { return player.game.shows(kShakeHint); });
+  if (hands == Hands::Touch) return player.tap(player.game.placeOf(kBottle));
   for (const float jolt : {2.0f, -2.0f, 0.0f}) {
     player.game.tilt({.y = jolt});
     player.game.step();
@@ -43,5 +50,9 @@ void feeding::shake(RoomPlayer& player) {
 }
 
 void playFeeding(RoomPlayer player, int tasks) {
-  player.play(tasks, {spoonPowder, pourWater, shakeAndFeed, wipeChin});
+  player.play(tasks, {spoonPowder, pourWater<Hands::Device>, shakeAndFeed<Hands::Device>, wipeChin});
+}
+
+void playFeedingByTouch(RoomPlayer player, int tasks) {
+  player.play(tasks, {spoonPowder, pourWater<Hands::Touch>, shakeAndFeed<Hands::Touch>, wipeChin});
 }

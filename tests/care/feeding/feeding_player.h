@@ -14,10 +14,15 @@ inline constexpr const char* kTissueBox = "ws_xzl_zj.png";
 inline constexpr const char* kTiltHint = "qmvt_gj_zsjt.png";
 inline constexpr const char* kShakeHint = "tip1.png";
 
-/// Waits for the hint, and shakes the device for a moment.
-void shake(RoomPlayer& player);
+/// What works the cup and the bottle: the device, tilted and shaken, or a tap on each.
+enum class Hands { Device, Touch };
+
+/// Waits for the hint, and shakes the device for a moment or taps the bottle.
+void shake(RoomPlayer& player, Hands hands = Hands::Device);
 
 }  // namespace feeding
 
 /// Plays the first `tasks` of the four: powder, water, feeding, tissue.
 void playFeeding(RoomPlayer player, int tasks = 4);
+/// The same, without the device's motion.
+void playFeedingByTouch(RoomPlayer player, int tasks = 4);

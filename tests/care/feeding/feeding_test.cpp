@@ -104,21 +104,24 @@ TEST(Feeding, TheCupIsTakenAtAnyPlaceThatIsHighEnoughAndPoursOnATap) {
   EXPECT_FALSE(game.shows("tsb_ws_2.png"));
 }
 
-TEST(Feeding, NothingButAShakeGetsPastTheShakeHint) {
-  RoomGame game("feeding");
-  playFeeding(game, 2);
-  game.player.followFinger();
-  game.wait(0.2);
-  game.tap(kBottle);
-  game.tap("ts_tsb_1.png");
-  game.wait(2);
-  EXPECT_TRUE(game.shows(kShakeHint));
-  EXPECT_FALSE(game.find<TaskBook>()->isOpen());
+TEST(Feeding, NothingButAShakeOrATapOnTheBottleGetsPastTheShakeHint) {
+  for (const Hands hands : {Hands::Device, Hands::Touch}) {
+    RoomGame game("feeding");
+    playFeeding(game, 2);
+    game.player.followFinger();
+    game.wait(0.2);
+    const Rect bottle = game.find(kBottle)->worldBox();
+    game.tap(bottle.origin() + bottle.size().at(1.1f, 0.5f));
+    game.tap("ts_tsb_1.png");
+    game.wait(2);
+    EXPECT_TRUE(game.shows(kShakeHint));
+    EXPECT_FALSE(game.find<TaskBook>()->isOpen());
 
-  shake(game.player);
-  EXPECT_FALSE(game.shows(kShakeHint));
-  EXPECT_FALSE(game.shows(kWater));
-  EXPECT_TRUE(game.shows(kMilk));
+    shake(game.player, hands);
+    EXPECT_FALSE(game.shows(kShakeHint));
+    EXPECT_FALSE(game.shows(kWater));
+    EXPECT_TRUE(game.shows(kMilk));
+  }
 }
 
 TEST(Feeding, TheBookOrTheMiniGamesJustBeforeTheShakeHintStrandNothing) {
