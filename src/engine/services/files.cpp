@@ -1,6 +1,7 @@
 #include "engine/services/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -41,6 +42,18 @@ bool writeAndSync(const std::string& path, std::string_view bytes) {
   return ::fsync(file.number()) == 0;
 }
 
+/// False when a read fails or the file holds more than `largest` bytes.
+bool readAll(const Descriptor& file, std::string& bytes, std::size_t largest) {
+  std::array<char, 65536> block;
+  while (const ssize_t count = ::read(file.number(), block.data(), block.size())) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    bytes.append(block.data(), count);
+    if (bytes.size() > largest) return false;
+  }
+  return true;
+}
+
 std::string asFolder(std::string path) {
   if (!path.ends_with('/')) path += '/';
   return path;
@@ -50,15 +63,25 @@ std::string asFolder(std::string path) {
 
 std::optional<std::string> readFile(const std::string& path) {
   const Descriptor file(path, O_RDONLY);
-  if (!file.isOpen()) return std::nullopt;
   std::string bytes;
-  std::array<char, 65536> block;
-  while (const ssize_t count = ::read(file.number(), block.data(), block.size())) {
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return std::nullopt;
-    bytes.append(block.data(), count);
-  }
+  if (!file.isOpen() || !readAll(file, bytes, bytes.max_size())) return std::nullopt;
   return bytes;
+}
+
+PlainFile readPlainFile(const std::string& path, std::size_t largest) {
+  using enum PlainFile::State;
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (!file.isOpen()) return {.state = errno == ENOENT ? Absent : Unreadable, .error = errno};
+  struct stat status {};
+  if (::fstat(file.number(), &status) != 0) return {.state = Unreadable, .error = errno};
+  if (!S_ISREG(status.st_mode) || std::cmp_greater(status.st_size, largest)) return {.state = Unfit};
+  PlainFile read{.state = Read};
+  if (!readAll(file, read.bytes, largest)) {
+    // It may have grown past the bound while it was read.
+    return read.bytes.size() > largest ? PlainFile{.state = Unfit}
+                                       : PlainFile{.state = Unreadable, .error = errno};
+  }
+  return read;
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
