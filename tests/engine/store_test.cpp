@@ -15,6 +15,7 @@
 using namespace engine;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -210,6 +211,15 @@ TEST_F(Stores, WhatIsNoPlainFileOrIsFarTooLargeIsDamagedAtOnce) {
     EXPECT_TRUE(std::filesystem::exists(
         std::filesystem::symlink_status(file + ".damaged-" + std::to_string(++count))));
   }
+}
+
+TEST_F(Stores, AFolderWhereTheNewFileIsWrittenStopsNoFlush) {
+  std::filesystem::create_directory(file + ".new");
+  flushCoins(120);
+  flushCoins(130);
+  EXPECT_EQ(reopen().getInt("coins"), 130);
+  EXPECT_TRUE(std::filesystem::is_directory(file + ".new"));
+  EXPECT_THAT(log, Not(Contains(HasSubstr("Could not"))));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -16,6 +17,7 @@ namespace {
 
 class Descriptor {
  public:
+  explicit Descriptor(int number) : number_(number) {}
   Descriptor(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
@@ -30,8 +32,7 @@ class Descriptor {
   int number_;
 };
 
-bool writeAndSync(const std::string& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+bool writeAndSync(const Descriptor& file, std::string_view bytes) {
   if (!file.isOpen()) return false;
   while (!bytes.empty()) {
     const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
@@ -85,8 +86,15 @@ PlainFile readPlainFile(const std::string& path, std::size_t largest) {
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::string aside = path + ".new";
-  if (!writeAndSync(aside, bytes) || ::rename(aside.c_str(), path.c_str()) != 0) {
+  std::string aside = path + ".new";
+  std::optional<Descriptor> file;
+  file.emplace(aside, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file->isOpen()) {
+    // Something that cannot be written, a folder say, may be in the way: a name of its own goes beside it.
+    aside += "-XXXXXX";
+    file.emplace(::mkostemp(aside.data(), O_CLOEXEC));
+  }
+  if (!writeAndSync(*file, bytes) || ::rename(aside.c_str(), path.c_str()) != 0) {
     ::unlink(aside.c_str());
     return false;
   }
