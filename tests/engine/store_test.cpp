@@ -1,6 +1,7 @@
 #include "engine/services/store.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 using namespace engine;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -33,8 +35,33 @@ class Stores : public testing::Test {
 
   drive::TemporaryFolder folder;
   std::string file = folder.path() + "progress.txt";
+  std::string spare = file + ".spare";
   std::vector<std::string> log;
 };
+
+// Ways for a file to fail that stop root as well: a link to itself cannot be opened, and every read of the
+// reading process's own memory from address 0 fails with EIO.
+enum class Fault { kNone, kAbsent, kDamaged, kOpenFails, kReadFails };
+constexpr const char* kFaultNames[] = {"none", "absent", "damaged", "cannot be opened", "cannot be read"};
+
+bool isUnreadable(Fault fault) { return fault == Fault::kOpenFails || fault == Fault::kReadFails; }
+
+/// Puts the fault where the file was, and keeps the file beside it for `mend`.
+void inflict(const std::string& path, Fault fault) {
+  if (fault == Fault::kNone) return;
+  std::filesystem::rename(path, path + ".held");
+  if (fault == Fault::kDamaged) {
+    ASSERT_TRUE(writeFileAtomically(path, "checksum 0\n"));
+  }
+  if (fault == Fault::kOpenFails) std::filesystem::create_symlink(path, path);
+  if (fault == Fault::kReadFails) std::filesystem::create_symlink("/proc/self/mem", path);
+}
+
+/// Makes a file that could not be read readable again.
+void mend(const std::string& path) {
+  std::filesystem::remove(path);
+  std::filesystem::rename(path + ".held", path);
+}
 
 TEST_F(Stores, KeepWhatWasFlushedAndNothingElse) {
   Store store = reopen();
@@ -120,6 +147,79 @@ TEST_F(Stores, AWriteThatFailsHalfWayIsLoggedAndKeepsTheOldFile) {
   EXPECT_EQ(reopen().getInt("coins"), 120);
   EXPECT_TRUE(store.flush());
   EXPECT_EQ(reopen().getInt("coins"), 130);
+}
+
+TEST_F(Stores, AFileThatCannotBeReadIsNeverSetAsideWrittenOverOrHiddenByAFreshOne) {
+  using enum Fault;
+  const struct {
+    Fault main, spare;
+    int coins;  // while the fault lasts
+    bool saves;
+  } cases[] = {
+      {kReadFails, kReadFails, 0, false}, {kOpenFails, kOpenFails, 0, false},
+      {kReadFails, kNone, 120, true},     {kOpenFails, kAbsent, 0, true},
+      {kAbsent, kReadFails, 0, false},    {kDamaged, kOpenFails, 0, false},
+  };
+  for (const auto& [mainFault, spareFault, coins, saves] : cases) {
+    SCOPED_TRACE(testing::Message() << "main " << kFaultNames[int(mainFault)] << ", spare "
+                                    << kFaultNames[int(spareFault)]);
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directory(folder.path());
+    flushCoins(120);
+    inflict(file, mainFault);
+    inflict(spare, spareFault);
+    log.clear();
+
+    Store store = reopen();
+    EXPECT_EQ(store.getInt("coins"), coins);
+    store.setInt("coins", 999);
+    EXPECT_EQ(store.flush(), saves);
+    EXPECT_THAT(log, Contains(HasSubstr("Could not read the store")));
+    for (const auto& [path, fault] : {std::pair(file, mainFault), std::pair(spare, spareFault)}) {
+      if (!isUnreadable(fault)) continue;
+      EXPECT_TRUE(std::filesystem::is_symlink(path)) << path << " was replaced";
+      EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1")) << path << " was set aside";
+      mend(path);
+    }
+    EXPECT_EQ(reopen().getInt("coins"), 120);
+  }
+}
+
+TEST_F(Stores, WhatIsNoPlainFileOrIsFarTooLargeIsDamagedAtOnce) {
+  flushCoins(120);
+  const auto oversized = [&] {
+    const drive::TemporaryFolder other;
+    Store large(other.path());
+    large.setText("padding", std::string(2 << 20, 'x'));
+    ASSERT_TRUE(large.flush());
+    std::filesystem::copy_file(other.path() + "progress.txt", file);
+  };
+  const std::function<void()> faults[] = {
+      [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); },            // a read waits for a writer
+      [&] { std::filesystem::create_symlink("/dev/zero", file); },  // a read never ends
+      [&] { std::filesystem::create_directory(file); },             // a folder
+      oversized,
+  };
+  int count = 0;
+  for (const auto& inflictFault : faults) {
+    SCOPED_TRACE(count);
+    std::filesystem::remove(file);
+    inflictFault();
+    log.clear();
+    EXPECT_EQ(reopen().getInt("coins"), 120);
+    EXPECT_THAT(log, Contains(HasSubstr("is damaged")));
+    EXPECT_TRUE(std::filesystem::exists(
+        std::filesystem::symlink_status(file + ".damaged-" + std::to_string(++count))));
+  }
+}
+
+TEST_F(Stores, AFolderWhereTheNewFileIsWrittenStopsNoFlush) {
+  std::filesystem::create_directory(file + ".new");
+  flushCoins(120);
+  flushCoins(130);
+  EXPECT_EQ(reopen().getInt("coins"), 130);
+  EXPECT_TRUE(std::filesystem::is_directory(file + ".new"));
+  EXPECT_THAT(log, Not(Contains(HasSubstr("Could not"))));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/core/clock.h"
+#include "engine/services/files.h"
 #include "hub/rules.h"
 #include "kit/app/progress.h"
 #include "tests/hub/hall_player.h"
+#include "tests/support/store_flushes.h"
 #include "tests/support/test_game.h"
 
 using namespace hall_player;
@@ -92,10 +94,13 @@ TEST(Bonus, IsPaidOnceWhenTheGameIsClosedBeforeTheLidIsOpen) {
   letPass(game, 86400);
   game.tap(kBonusReady);
   game.wait(0.6);
+  StoreFlushes flushes(engine::files().writableFolder());
   game.tap("box1.png");
+  EXPECT_EQ(flushes.take(), 1) << "a kill in between would pay the prize and offer the bonus again";
 
   game.restart();
   EXPECT_EQ(progress::coins(), 50);
+  EXPECT_EQ(progress::bonusesTaken(), 2);
   game.restart();
   EXPECT_EQ(progress::coins(), 50);
 }

@@ -9,6 +9,7 @@
 #include "kit/app/shared_service.h"
 #include "kit/support/languages.h"
 #include "kit/ui/utilities.h"
+#include "tests/support/store_flushes.h"
 #include "tests/support/test_game.h"
 
 using namespace engine;
@@ -70,12 +71,14 @@ TEST(Progress, APaymentReachesTheDiskOnlyTogetherWithWhatItBought) {
     const Store disk(files().writableFolder());
     return std::pair(disk.getInt("My_Coins"), disk.getBool("unlock_lamp"));
   };
+  StoreFlushes flushes(files().writableFolder());
   EXPECT_TRUE(progress::spendCoins(15, [&] {
     EXPECT_EQ(saved(), std::pair(20, false));
     progress::unlock("unlock_lamp");
-    EXPECT_EQ(saved(), std::pair(5, true));
+    EXPECT_EQ(saved(), std::pair(20, false));
   }));
   EXPECT_EQ(saved(), std::pair(5, true));
+  EXPECT_EQ(flushes.take(), 1);
 }
 
 TEST(SharedService, ResetKeepsTheSwitchTheClinicCaseAndTheSlots) {

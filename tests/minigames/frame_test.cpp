@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/services/files.h"
 #include "engine/services/store.h"
 #include "kit/app/progress.h"
 #include "minigames/frame/main_page.h"
@@ -7,6 +8,7 @@
 #include "minigames/frame/result.h"
 #include "minigames/frame/shared_service.h"
 #include "tests/minigames/booth_players.h"
+#include "tests/support/store_flushes.h"
 #include "tests/support/test_game.h"
 
 using namespace engine;
@@ -218,10 +220,13 @@ TEST(MiniGameEnd, ResultIgnoresEarlyTapsAndPaysOnce) {
 TEST(MiniGameEnd, CoinsOnThePanelArePaidOnceEvenIfTheGameIsClosedThere) {
   TestGame game;
   endWith(game, 28);
+  StoreFlushes flushes(files().writableFolder());
   openResult(game);
+  EXPECT_EQ(flushes.take(), 1) << "a kill in between would keep the best score and lose the coins";
   for (int start = 0; start < 2; ++start) {
     game.restart();
     EXPECT_EQ(progress::coins(), 7);
+    EXPECT_EQ(progress::bestScore("GAME_ONE_HIGHSCORE"), 28);
   }
 }
 

@@ -1,11 +1,13 @@
 #include "engine/services/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -15,6 +17,7 @@ namespace {
 
 class Descriptor {
  public:
+  explicit Descriptor(int number) : number_(number) {}
   Descriptor(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
@@ -29,8 +32,7 @@ class Descriptor {
   int number_;
 };
 
-bool writeAndSync(const std::string& path, std::string_view bytes) {
-  const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+bool writeAndSync(const Descriptor& file, std::string_view bytes) {
   if (!file.isOpen()) return false;
   while (!bytes.empty()) {
     const ssize_t written = ::write(file.number(), bytes.data(), bytes.size());
@@ -39,6 +41,18 @@ bool writeAndSync(const std::string& path, std::string_view bytes) {
     bytes.remove_prefix(written);
   }
   return ::fsync(file.number()) == 0;
+}
+
+/// False when a read fails or the file holds more than `largest` bytes.
+bool readAll(const Descriptor& file, std::string& bytes, std::size_t largest) {
+  std::array<char, 65536> block;
+  while (const ssize_t count = ::read(file.number(), block.data(), block.size())) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    bytes.append(block.data(), count);
+    if (bytes.size() > largest) return false;
+  }
+  return true;
 }
 
 std::string asFolder(std::string path) {
@@ -50,20 +64,37 @@ std::string asFolder(std::string path) {
 
 std::optional<std::string> readFile(const std::string& path) {
   const Descriptor file(path, O_RDONLY);
-  if (!file.isOpen()) return std::nullopt;
   std::string bytes;
-  std::array<char, 65536> block;
-  while (const ssize_t count = ::read(file.number(), block.data(), block.size())) {
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return std::nullopt;
-    bytes.append(block.data(), count);
-  }
+  if (!file.isOpen() || !readAll(file, bytes, bytes.max_size())) return std::nullopt;
   return bytes;
 }
 
+PlainFile readPlainFile(const std::string& path, std::size_t largest) {
+  using enum PlainFile::State;
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (!file.isOpen()) return {.state = errno == ENOENT ? Absent : Unreadable, .error = errno};
+  struct stat status {};
+  if (::fstat(file.number(), &status) != 0) return {.state = Unreadable, .error = errno};
+  if (!S_ISREG(status.st_mode) || std::cmp_greater(status.st_size, largest)) return {.state = Unfit};
+  PlainFile read{.state = Read};
+  if (!readAll(file, read.bytes, largest)) {
+    // It may have grown past the bound while it was read.
+    return read.bytes.size() > largest ? PlainFile{.state = Unfit}
+                                       : PlainFile{.state = Unreadable, .error = errno};
+  }
+  return read;
+}
+
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::string aside = path + ".new";
-  if (!writeAndSync(aside, bytes) || ::rename(aside.c_str(), path.c_str()) != 0) {
+  std::string aside = path + ".new";
+  std::optional<Descriptor> file;
+  file.emplace(aside, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!file->isOpen()) {
+    // Something that cannot be written, a folder say, may be in the way: a name of its own goes beside it.
+    aside += "-XXXXXX";
+    file.emplace(::mkostemp(aside.data(), O_CLOEXEC));
+  }
+  if (!writeAndSync(*file, bytes) || ::rename(aside.c_str(), path.c_str()) != 0) {
     ::unlink(aside.c_str());
     return false;
   }

@@ -11,6 +11,17 @@ namespace engine {
 /// The whole file at a path of the file system, or none when it cannot be read.
 std::optional<std::string> readFile(const std::string& path);
 
+/// A file that must be a plain one of a bounded size.
+struct PlainFile {
+  /// Unfit: a pipe, a device, a folder or a file too large, none of which is read.
+  enum class State { Absent, Unreadable, Unfit, Read } state;
+  std::string bytes;
+  int error = 0;  // why it could not be read
+};
+
+/// Opening never waits, so that nothing but a plain file at the path is read, nor more than `largest` bytes.
+PlainFile readPlainFile(const std::string& path, std::size_t largest);
+
 /// Writes aside, syncs and renames: whatever happens, the path holds its old content or all of the new.
 [[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes);
 

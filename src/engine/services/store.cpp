@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <iomanip>
 #include <sstream>
@@ -15,6 +16,11 @@ namespace engine {
 namespace {
 
 using Values = std::map<std::string, std::string>;
+
+/// A thousand times what the game keeps: a larger file is none that this store wrote.
+constexpr std::size_t kLargestFile = 1 << 20;
+
+enum class Reading { Absent, Unreadable, Damaged, Good };
 
 // The file is a line with the checksum of the rest, then one `"key" "value"` line for each entry.
 
@@ -50,6 +56,26 @@ void setAside(const std::string& path) {
   logError("The store " + path + " is damaged" + (error ? "" : "; it is kept as " + aside));
 }
 
+/// Takes the values of a good file, and sets a damaged one aside.
+Reading load(const std::string& path, Values& values) {
+  const PlainFile file = readPlainFile(path, kLargestFile);
+  switch (file.state) {
+    case PlainFile::State::Absent: return Reading::Absent;
+    case PlainFile::State::Unreadable:
+      logError(format("Could not read the store %s (%s); it is left as it is", path.c_str(),
+                      std::strerror(file.error)));
+      return Reading::Unreadable;
+    case PlainFile::State::Unfit: break;
+    case PlainFile::State::Read:
+      if (auto decoded = decode(file.bytes)) {
+        values = std::move(*decoded);
+        return Reading::Good;
+      }
+  }
+  setAside(path);
+  return Reading::Damaged;
+}
+
 template <class Number>
 Number parse(const std::optional<std::string>& text, Number fallback) {
   Number value = fallback;
@@ -60,19 +86,15 @@ Number parse(const std::optional<std::string>& text, Number fallback) {
 }  // namespace
 
 Store::Store(const std::string& folder) : path_(folder + "progress.txt"), sparePath_(path_ + ".spare") {
-  if (!load(path_) && load(sparePath_)) logError("Using the last good store, " + sparePath_);
-}
-
-bool Store::load(const std::string& path) {
-  std::error_code ignored;
-  if (!std::filesystem::exists(path, ignored)) return false;
-  auto values = decode(readFile(path).value_or(""));
-  if (!values) {
-    setAside(path);
-    return false;
-  }
-  values_ = std::move(*values);
-  return true;
+  const Reading main = load(path_, values_);
+  if (main == Reading::Good) return;
+  const Reading spare = load(sparePath_, values_);
+  if (spare == Reading::Good) logError("Using the last good store, " + sparePath_);
+  // A file that cannot be read may hold the progress. It is not written over, and no new main file is made
+  // while the spare cannot be read, since that would be read before the spare at every later launch.
+  keepMain_ = main == Reading::Unreadable || spare == Reading::Unreadable;
+  keepSpare_ = spare == Reading::Unreadable;
+  if (keepMain_ && keepSpare_) logError("The store is left as it is, and this session saves nothing");
 }
 
 std::optional<std::string> Store::text(const std::string& key) const {
@@ -99,12 +121,16 @@ void Store::setDouble(const std::string& key, double value) {
 void Store::setBool(const std::string& key, bool value) { setText(key, value ? "true" : "false"); }
 
 bool Store::flush() {
+  if (keepMain_ && keepSpare_) return false;
   const std::string bytes = encode(values_);
-  if (!writeFileAtomically(path_, bytes)) {
+  if (!keepMain_ && !writeFileAtomically(path_, bytes)) {
     logError("Could not write the store " + path_);
     return false;
   }
-  if (!writeFileAtomically(sparePath_, bytes)) logError("Could not write the spare store " + sparePath_);
+  if (!keepSpare_ && !writeFileAtomically(sparePath_, bytes)) {
+    logError("Could not write the spare store " + sparePath_);
+    return !keepMain_;
+  }
   return true;
 }
 

@@ -10,7 +10,9 @@ namespace engine {
 /// gives the fallback.
 ///
 /// Nothing reaches the disk before `flush`, which is atomic and durable. The file carries a checksum and has
-/// a spare copy: a damaged file is set aside under another name and the spare is used.
+/// a spare copy: a damaged file is set aside under another name and the spare is used. A file that cannot be
+/// read is not damaged: it is left as it is and never written over, and the game plays on from the spare, or
+/// from nothing, saving what it can without hiding that file.
 class Store {
  public:
   /// `folder` ends with a slash.
@@ -26,15 +28,17 @@ class Store {
   void setDouble(const std::string& key, double value);
   void setBool(const std::string& key, bool value);
 
-  /// False, with a line in the log and the old file kept, when it could not be written.
+  /// False, with a line in the log and the old file kept, when it could not be written; false as well when
+  /// neither file may be written this session.
   bool flush();
 
  private:
-  bool load(const std::string& path);
-
   std::string path_;
   std::string sparePath_;
   std::map<std::string, std::string> values_;
+  // Not written this session.
+  bool keepMain_ = false;
+  bool keepSpare_ = false;
 };
 
 Store& store();

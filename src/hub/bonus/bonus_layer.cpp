@@ -76,12 +76,15 @@ void YR_BonusLayer::OpenBox(MenuItem* box) {
   openedBox_->run(sequence(spawn(moveTo(0.5f, kSizeDevice.center()), scaleTo(0.5f, 1.0f)), delay(0.2f),
                            call(this, &YR_BonusLayer::boxMoveEnd)));
   prize_ = rules::bonusPrize(progress::bonusesTaken(), createRandomInt(1, 100));
-  progress::promiseCoins(prize_);
   CountDownAgain();
 }
 
+/// The prize is promised in the same flush, so that a bonus is never paid without being counted.
 void YR_BonusLayer::CountDownAgain() {
-  progress::takeBonus();
+  progress::saveTogether([this] {
+    progress::promiseCoins(prize_);
+    progress::takeBonus();
+  });
   notifications().post(kBonusTaken);
 }
 

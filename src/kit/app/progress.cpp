@@ -18,12 +18,30 @@ constexpr const char* kBonusWaitStart = "MORVELT_BONUS_PRE_SAVE_TIME";
 constexpr const char* kBonusesTaken = "MORVELT_CURRENT_BONUS_TIMES";
 constexpr int kMostPromised = 1000;
 
+int openGroups = 0;
+
+/// Flushes, unless the change is part of a larger one that flushes once it is whole.
+void commit() {
+  if (openGroups == 0) store().flush();
+}
+
 void save(const std::string& key, int value) {
   store().setInt(key, value);
-  store().flush();
+  commit();
 }
 
 }  // namespace
+
+void saveTogether(const std::function<void()>& changes) {
+  {
+    const struct Group {
+      Group() { ++openGroups; }
+      ~Group() { --openGroups; }
+    } group;
+    changes();
+  }
+  commit();
+}
 
 int coins() { return std::max(0, store().getInt(kCoins)); }
 
@@ -44,9 +62,10 @@ void payPromisedCoins() {
 
 bool spendCoins(int price, const std::function<void()>& deliver) {
   if (coins() < price) return false;
-  store().setInt(kCoins, coins() - price);
-  if (deliver) deliver();
-  store().flush();
+  saveTogether([&] {
+    store().setInt(kCoins, coins() - price);
+    if (deliver) deliver();
+  });
   return true;
 }
 
@@ -64,7 +83,7 @@ bool isUnlocked(const std::string& key) { return store().getBool(key); }
 
 void unlock(const std::string& key) {
   store().setBool(key, true);
-  store().flush();
+  commit();
 }
 
 int bestScore(const std::string& key) { return store().getInt(key); }
@@ -77,7 +96,7 @@ double bonusWaitStart() { return store().getDouble(kBonusWaitStart); }
 
 void startBonusWait() {
   store().setDouble(kBonusWaitStart, static_cast<double>(engine::now()));
-  store().flush();
+  commit();
 }
 
 void takeBonus() {

@@ -11,6 +11,10 @@ inline constexpr int kFirstLevel = 1;
 inline constexpr int kLastLevel = 5;
 inline constexpr int kBonusLimit = 10;
 
+/// Runs `changes` and saves all that they change in one flush, so that a kill cannot come between them. Calls
+/// may nest: the outermost one flushes.
+void saveTogether(const std::function<void()>& changes);
+
 /// Never below zero.
 int coins();
 void addCoins(int amount);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/app/progress.h"
 #include "minigames/frame/game_bar.h"
 #include "minigames/frame/game_over.h"
 #include "minigames/frame/openings.h"
@@ -75,7 +76,10 @@ void MiniGame::showGameOver() {
 }
 
 void MiniGame::ToResult() {
-  const int best = recordMiniGameScore(id_, score_);
-  const int shownScore = std::max(score_, 0);  // the panel's digits have no minus sign
-  parent()->add(MiniGameResult::scene(shownScore, miniGameReward(id_, score_), best), {.z = kOverlayZ});
+  // The result panel promises the reward; the best score is saved with it.
+  progress::saveTogether([this] {
+    const int best = recordMiniGameScore(id_, score_);
+    const int shownScore = std::max(score_, 0);  // the panel's digits have no minus sign
+    parent()->add(MiniGameResult::scene(shownScore, miniGameReward(id_, score_), best), {.z = kOverlayZ});
+  });
 }
