@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "doodle/menus/pens_menu.h"
 #include "doodle/widgets/pop_layers.h"
 #include "engine/engine.h"
@@ -169,6 +171,21 @@ TEST(TopBar, AMenuTakesTheCanvasFromAFingerThatIsPainting) {
   game.closeMenu();
   EXPECT_EQ(game.paintAt({40, 100}).a, 255);
   EXPECT_EQ(game.paintAt({160, 100}).a, 0);
+}
+
+TEST(TopBar, AStrokeThatAMenuCutsOffEndsWithItsInsideLaidOn) {
+  PaintingVisit game;
+  game.takePen(PenType::DoubleColor, 1);
+  game.down({40, 100}, 1);
+  game.slide({40, 100}, {120, 100}, 8, 1);
+  const Image core = game.canvas().getAuxRenderTexture()->toImage();
+  const Pixel inside = core.at(160, core.height - 1 - 200);
+  ASSERT_EQ(inside.a, 255);
+
+  game.openPens();
+  const Image left = game.canvas().getAuxRenderTexture()->toImage();
+  EXPECT_TRUE(std::ranges::all_of(left.pixels, [](const Pixel& pixel) { return pixel.a == 0; }));
+  EXPECT_EQ(game.paintAt({80, 100}), inside);
 }
 
 TEST(PensMenu, KeepsEachPensWidthAndHandsOverOnlyWhenItCloses) {

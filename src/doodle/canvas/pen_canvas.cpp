@@ -79,6 +79,9 @@ void DrawPenCanvas::touchEnded(const Touch&) {
   lastPoint_.reset();
 }
 
+// A stroke cut off by a menu or a dialog ends where it got to, its inside laid on with it.
+void DrawPenCanvas::touchCancelled(const Touch& touch) { touchEnded(touch); }
+
 // A line of no length is one dab of each tip.
 void DrawPenCanvas::touchBeganAtPoint(Vec2 point) { touchMovedAtPoint(point, point); }
 

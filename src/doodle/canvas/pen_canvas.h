@@ -39,6 +39,7 @@ class DrawPenCanvas : public engine::Sprite {
   bool touchBegan(const engine::Touch& touch) override;
   void touchMoved(const engine::Touch& touch) override;
   void touchEnded(const engine::Touch& touch) override;
+  void touchCancelled(const engine::Touch& touch) override;
 
   bool uses(BrushType type) const { return brush_->getBrushType() == type; }
   void drawLine(engine::Vec2 from, engine::Vec2 to, Sprite& tip, engine::RenderTexture& texture) const;
