@@ -129,12 +129,15 @@ SDL_Point drawableSize() {
 
 extern "C" {
 
-JNIEXPORT jstring Java_nursery_Surface_open(JNIEnv* env, jclass, jstring title, jint width, jint height) {
+JNIEXPORT jstring Java_nursery_Surface_connect(JNIEnv* env, jclass) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // they are the virtual machine's
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", "little-nursery", 0);
-  if (!hasDisplay()) return env->NewStringUTF("there is no display");
+  return hasDisplay() ? nullptr : env->NewStringUTF("there is no display");
+}
+
+JNIEXPORT jstring Java_nursery_Surface_open(JNIEnv* env, jclass, jstring title, jint width, jint height) {
   if (height == 0) {
     height = heightThatFitsTheScreen();
     width = height * 9 / 16;

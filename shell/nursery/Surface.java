@@ -31,7 +31,10 @@ final class Surface {
     return new Event(Kind.values()[kindAndId[0]], kindAndId[1], position[0] * width(), position[1] * height());
   }
 
-  /** Gives null, or why it failed. A height of 0 fits the window to the screen. */
+  /** Gives null, or why there is no display to open a window on. */
+  static native String connect();
+
+  /** After {@link #connect}; gives null, or why it failed. A height of 0 fits the window to the screen. */
   static native String open(String title, int width, int height);
 
   static native void close();

@@ -1,7 +1,7 @@
 # What the shell's tests share. Each takes the build folder as its argument.
 set -euo pipefail
 
-build=$1
+build=$(cd "$1" && pwd)
 here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
