@@ -27,6 +27,10 @@ constexpr int kTallestWindow = 1138;
 constexpr SDL_MessageBoxColorScheme kDialogColors{
     {{255, 246, 232}, {104, 66, 51}, {226, 106, 150}, {255, 214, 228}, {194, 62, 120}}};
 
+/// Enter and Esc both give a dialog's answer that changes nothing, so that no key leaves by chance.
+constexpr Uint32 kBothKeys =
+    SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+
 SDL_Window* window = nullptr;
 
 std::string textOf(JNIEnv* env, jstring string) {
@@ -172,8 +176,8 @@ JNIEXPORT jint Java_nursery_Surface_ask(JNIEnv* env, jclass, jstring title, jstr
                                         jstring no) {
   const std::array texts{textOf(env, title), textOf(env, text), textOf(env, yes), textOf(env, no)};
   const std::array<SDL_MessageBoxButtonData, 2> buttons{{
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, texts[2].c_str()},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, texts[3].c_str()},
+      {texts[3].empty() ? kBothKeys : 0, 1, texts[2].c_str()},
+      {kBothKeys, 0, texts[3].c_str()},
   }};
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window,         texts[0].c_str(), texts[1].c_str(),
                                texts[3].empty() ? 1 : 2,   buttons.data(), &kDialogColors};

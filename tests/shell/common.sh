@@ -57,9 +57,17 @@ answer_dialog() {
   xdotool windowfocus "$window" sleep 0.2 2>/dev/null || true # the game may have ended
 }
 
+# Whether the game ends within two seconds.
+ends_soon() { timeout 2 tail --pid="$game" -f /dev/null; }
+
+# Leave is the first of the two buttons, left of the dialog's middle, along its foot.
 leave_game() {
   xdotool key Escape
-  answer_dialog "Goodbye" Return
+  eventually "the dialog 'Goodbye' opens" window_named "Goodbye"
+  local dialog width height
+  dialog=$(window_named "Goodbye")
+  read -r width height < <(xwininfo -id "$dialog" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+  xdotool sleep 0.3 mousemove --window "$dialog" $((width / 2 - 45)) $((height - 28)) click 1
   wait "$game" || fail "the game ends cleanly"
   ! grep -v '^shell: ' "$scratch/log" || fail "there is no warning"
 }
