@@ -11,7 +11,19 @@
 namespace {
 
 /// In the order of `Surface.Kind`.
-enum class Kind { Quit, Minimised, Restored, Resized, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp };
+enum class Kind {
+  Quit,
+  Minimised,
+  Restored,
+  Resized,
+  FocusGained,
+  FocusLost,
+  FingerDown,
+  FingerMove,
+  FingerUp,
+  KeyDown,
+  KeyUp
+};
 
 struct Event {
   Kind kind;
@@ -89,6 +101,8 @@ std::optional<Event> windowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN: return Event{Kind::Restored};
     case SDL_WINDOWEVENT_SIZE_CHANGED: return Event{Kind::Resized};
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Event{Kind::FocusGained};
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Event{Kind::FocusLost};
     default: return std::nullopt;
   }
 }

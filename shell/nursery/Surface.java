@@ -2,7 +2,9 @@ package nursery;
 
 /** The window, its OpenGL ES context and its events. Only the main thread uses it. */
 final class Surface {
-  enum Kind { QUIT, MINIMISED, RESTORED, RESIZED, FINGER_DOWN, FINGER_MOVE, FINGER_UP, KEY_DOWN, KEY_UP }
+  enum Kind {
+    QUIT, MINIMISED, RESTORED, RESIZED, FOCUS_GAINED, FOCUS_LOST, FINGER_DOWN, FINGER_MOVE, FINGER_UP, KEY_DOWN, KEY_UP
+  }
 
   enum Key { BACK, LEFT, RIGHT, SHAKE }
 

@@ -36,9 +36,9 @@ logged() { grep -qF -- "$1" "$scratch/log"; }
 window_named() { xwininfo -root -tree | grep -F "\"$1" | grep -o '0x[0-9a-f]*' | head -n 1; }
 no_window_named() { ! window_named "$1"; }
 
-# A window of 320 x 480 pixels, so that a pixel is a point.
+# start_game [JAVA_OPTION]...: a window of 320 x 480 pixels, so that a pixel is a point.
 start_game() {
-  NURSERY_JAVA_OPTIONS=-Xcheck:jni "$build/nursery" --size 320x480 --data "$scratch/data" --verbose \
+  NURSERY_JAVA_OPTIONS="-Xcheck:jni $*" "$build/nursery" --size 320x480 --data "$scratch/data" --verbose \
     >"$scratch/log" 2>&1 &
   game=$!
   eventually "the first frame is drawn" logged "first frame"
