@@ -11,7 +11,19 @@
 namespace {
 
 /// In the order of `Surface.Kind`.
-enum class Kind { Quit, Minimised, Restored, Resized, FingerDown, FingerMove, FingerUp, KeyDown, KeyUp };
+enum class Kind {
+  Quit,
+  Minimised,
+  Restored,
+  Resized,
+  FocusGained,
+  FocusLost,
+  FingerDown,
+  FingerMove,
+  FingerUp,
+  KeyDown,
+  KeyUp
+};
 
 struct Event {
   Kind kind;
@@ -26,6 +38,10 @@ constexpr int kTallestWindow = 1138;
 /// The ground, the text, and a button's border, ground and highlight.
 constexpr SDL_MessageBoxColorScheme kDialogColors{
     {{255, 246, 232}, {104, 66, 51}, {226, 106, 150}, {255, 214, 228}, {194, 62, 120}}};
+
+/// Enter and Esc both give a dialog's answer that changes nothing, so that no key leaves by chance.
+constexpr Uint32 kBothKeys =
+    SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
 
 SDL_Window* window = nullptr;
 
@@ -85,6 +101,8 @@ std::optional<Event> windowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN: return Event{Kind::Restored};
     case SDL_WINDOWEVENT_SIZE_CHANGED: return Event{Kind::Resized};
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return Event{Kind::FocusGained};
+    case SDL_WINDOWEVENT_FOCUS_LOST: return Event{Kind::FocusLost};
     default: return std::nullopt;
   }
 }
@@ -129,12 +147,15 @@ SDL_Point drawableSize() {
 
 extern "C" {
 
-JNIEXPORT jstring Java_nursery_Surface_open(JNIEnv* env, jclass, jstring title, jint width, jint height) {
+JNIEXPORT jstring Java_nursery_Surface_connect(JNIEnv* env, jclass) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // they are the virtual machine's
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", "little-nursery", 0);
-  if (!hasDisplay()) return env->NewStringUTF("there is no display");
+  return hasDisplay() ? nullptr : env->NewStringUTF("there is no display");
+}
+
+JNIEXPORT jstring Java_nursery_Surface_open(JNIEnv* env, jclass, jstring title, jint width, jint height) {
   if (height == 0) {
     height = heightThatFitsTheScreen();
     width = height * 9 / 16;
@@ -169,8 +190,8 @@ JNIEXPORT jint Java_nursery_Surface_ask(JNIEnv* env, jclass, jstring title, jstr
                                         jstring no) {
   const std::array texts{textOf(env, title), textOf(env, text), textOf(env, yes), textOf(env, no)};
   const std::array<SDL_MessageBoxButtonData, 2> buttons{{
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, texts[2].c_str()},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, texts[3].c_str()},
+      {texts[3].empty() ? kBothKeys : 0, 1, texts[2].c_str()},
+      {kBothKeys, 0, texts[3].c_str()},
   }};
   const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window,         texts[0].c_str(), texts[1].c_str(),
                                texts[3].empty() ? 1 : 2,   buttons.data(), &kDialogColors};

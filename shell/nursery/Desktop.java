@@ -8,14 +8,24 @@ import java.nio.file.Path;
 import java.nio.file.StandardCopyOption;
 import java.util.Queue;
 import java.util.concurrent.ConcurrentLinkedQueue;
+import java.util.concurrent.atomic.AtomicReference;
 
 /**
  * The desktop's answers to the game's requests. Whatever takes the player away from the game is an errand: it waits
- * until the game's own call has returned, and the game spends it in the background.
+ * until the game's own call has returned, and the game spends it in the background. A share lasts until the player
+ * comes back, to the game's window once it has lost the focus, or by closing the viewer.
  */
 final class Desktop {
+  /** Opens a shared picture: the desktop's own choice, unless a stand-in is given. */
+  private static final String VIEWER = System.getProperty("nursery.viewer", "xdg-open");
+
   private final Path album;
   private final Queue<Runnable> errands = new ConcurrentLinkedQueue<>();
+
+  /** The viewer of the share that the player has not come back from. It ends on a thread of its own. */
+  private final AtomicReference<Process> viewer = new AtomicReference<>();
+
+  private boolean focused;
   private boolean exitConfirmed;
 
   Desktop(Path album) {
@@ -32,6 +42,19 @@ final class Desktop {
 
   boolean hasErrands() {
     return !errands.isEmpty();
+  }
+
+  /** Whether a share keeps the player away from the game. */
+  boolean isAway() {
+    return viewer.get() != null;
+  }
+
+  /** The game's window has gained or lost the focus. */
+  void focus(boolean gained) {
+    if (gained && !focused) {
+      viewer.set(null);
+    }
+    focused = gained;
   }
 
   void runErrands() {
@@ -73,14 +96,16 @@ final class Desktop {
   private void openInViewer(Path picture) {
     Runnable sayWhere = () -> notice("Your picture is saved", picture.toString());
     try {
-      Process viewer = new ProcessBuilder("xdg-open", picture.toString())
+      Process started = new ProcessBuilder(VIEWER, picture.toString())
           .redirectOutput(Redirect.DISCARD)
           .redirectError(Redirect.DISCARD)
           .start();
-      viewer.onExit().thenRun(() -> {
-        if (viewer.exitValue() != 0) {
+      viewer.set(started);
+      started.onExit().thenRun(() -> {
+        if (started.exitValue() != 0) {
           sayWhere.run();
         }
+        viewer.compareAndSet(started, null);
       });
     } catch (IOException noViewer) {
       sayWhere.run();

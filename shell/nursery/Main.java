@@ -5,6 +5,7 @@ import java.nio.channels.FileChannel;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.StandardOpenOption;
+import java.util.List;
 import java.util.Locale;
 
 /** The desktop shell: checks that the game can run, opens its window and hands over to the main loop. */
@@ -13,7 +14,12 @@ public final class Main {
 
   private Main() {}
 
-  public static void main(String[] arguments) {
+  public static void main(String[] arguments) throws IOException {
+    if (List.of(arguments).contains("--help")) {
+      Main.class.getResourceAsStream("usage.txt").transferTo(System.out);
+      System.out.flush();
+      return;
+    }
     try {
       play(new Options(arguments));
     } catch (Refusal refusal) {
@@ -25,6 +31,12 @@ public final class Main {
   private static void play(Options options) throws Refusal {
     if (!Files.isRegularFile(options.assets.resolve("ui_bg_kj.jpg"))) {
       throw new Refusal("there is no asset pack in " + options.assets);
+    }
+    // Before anything is made, so that this refusal leaves nothing behind.
+    System.loadLibrary("nursery_surface");
+    String noDisplay = Surface.connect();
+    if (noDisplay != null) {
+      throw new Refusal("cannot open a window: " + noDisplay);
     }
     Path album = options.data.resolve("album");
     try (FileChannel lock = openLock(album)) {
@@ -46,7 +58,6 @@ public final class Main {
   }
 
   private static void openWindow(Options options) throws Refusal {
-    System.loadLibrary("nursery_surface");
     String failure = Surface.open(TITLE, options.width, options.height);
     if (failure != null) {
       throw new Refusal("cannot open a window: " + failure);

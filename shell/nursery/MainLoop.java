@@ -2,7 +2,10 @@ package nursery;
 
 import java.util.concurrent.locks.LockSupport;
 
-/** Feeds the game its events and its frames until the player leaves. While minimised it only sleeps. */
+/**
+ * Feeds the game its events and its frames until the player leaves. The game is in the background while minimised,
+ * during an errand and while a share keeps the player away; while minimised it only sleeps.
+ */
 final class MainLoop {
   private static final long FRAME_NANOS = 1_000_000_000L / 60;
 
@@ -14,6 +17,7 @@ final class MainLoop {
   private boolean announceFirstFrame;
   private boolean closed;
   private boolean minimised;
+  private boolean inBackground;
   private long lastFrame = System.nanoTime();
 
   MainLoop(Desktop desktop, boolean verbose) {
@@ -27,12 +31,12 @@ final class MainLoop {
       if (event != null) {
         handle(event);
       } else if (desktop.hasErrands()) {
-        Game.pause();
+        setInBackground(true);
         desktop.runErrands();
-        resume();
       } else {
         showFrame();
       }
+      setInBackground(minimised || desktop.isAway());
     }
   }
 
@@ -54,23 +58,27 @@ final class MainLoop {
     }
   }
 
-  private void resume() {
-    Game.resume();
-    lastFrame = System.nanoTime();
+  private void setInBackground(boolean background) {
+    if (background == inBackground) {
+      return;
+    }
+    inBackground = background;
+    if (background) {
+      Game.pause();
+    } else {
+      Game.resume();
+      lastFrame = System.nanoTime();
+    }
   }
 
   private void handle(Surface.Event event) {
     switch (event.kind()) {
       case QUIT -> closed = true;
-      case MINIMISED -> {
-        minimised = true;
-        Game.pause();
-      }
-      case RESTORED -> {
-        minimised = false;
-        resume();
-      }
+      case MINIMISED -> minimised = true;
+      case RESTORED -> minimised = false;
       case RESIZED -> Game.resize(Surface.width(), Surface.height());
+      case FOCUS_GAINED -> desktop.focus(true);
+      case FOCUS_LOST -> desktop.focus(false);
       case FINGER_DOWN -> Game.fingerDown(event.id(), event.x(), event.y());
       case FINGER_MOVE -> Game.fingerMove(event.id(), event.x(), event.y());
       case FINGER_UP -> Game.fingerUp(event.id(), event.x(), event.y());

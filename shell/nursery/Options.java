@@ -23,7 +23,7 @@ final class Options {
       String option = words.next();
       switch (option) {
         case "--size" -> readSize(valueOf(option, words));
-        case "--data" -> data = pathOf(valueOf(option, words));
+        case "--data" -> data = folderOf(option, valueOf(option, words));
         case "--assets" -> assets = pathOf(valueOf(option, words));
         case "--verbose" -> verbose = true;
         default -> throw new Refusal("unknown option " + option + "; ./play --help lists them");
@@ -50,6 +50,14 @@ final class Options {
     if (width < SMALLEST_SIDE || height > LARGEST_SIDE || 2 * height < 3 * width) {
       throw new Refusal("--size needs an upright window, 2:3 or taller, such as 540x960; " + size + " is none");
     }
+  }
+
+  /** An empty name would quietly be the current folder. */
+  private static Path folderOf(String option, String name) throws Refusal {
+    if (name.isEmpty()) {
+      throw new Refusal(option + " needs a folder; \"\" is none");
+    }
+    return pathOf(name);
   }
 
   private static Path pathOf(String name) throws Refusal {

@@ -51,7 +51,7 @@ public final class RQJni {
 
   public static void showMoreApp() {
     log("showMoreApp");
-    desktop.notice("More games", "Eight more games are waiting behind the Games button.");
+    desktop.notice("More games", "Eight more games are waiting\nbehind Games, on the title screen.");
   }
 
   public static void openVomboUrl() {

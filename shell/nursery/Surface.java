@@ -2,7 +2,9 @@ package nursery;
 
 /** The window, its OpenGL ES context and its events. Only the main thread uses it. */
 final class Surface {
-  enum Kind { QUIT, MINIMISED, RESTORED, RESIZED, FINGER_DOWN, FINGER_MOVE, FINGER_UP, KEY_DOWN, KEY_UP }
+  enum Kind {
+    QUIT, MINIMISED, RESTORED, RESIZED, FOCUS_GAINED, FOCUS_LOST, FINGER_DOWN, FINGER_MOVE, FINGER_UP, KEY_DOWN, KEY_UP
+  }
 
   enum Key { BACK, LEFT, RIGHT, SHAKE }
 
@@ -31,7 +33,10 @@ final class Surface {
     return new Event(Kind.values()[kindAndId[0]], kindAndId[1], position[0] * width(), position[1] * height());
   }
 
-  /** Gives null, or why it failed. A height of 0 fits the window to the screen. */
+  /** Gives null, or why there is no display to open a window on. */
+  static native String connect();
+
+  /** After {@link #connect}; gives null, or why it failed. A height of 0 fits the window to the screen. */
   static native String open(String title, int width, int height);
 
   static native void close();

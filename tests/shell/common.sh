@@ -1,7 +1,7 @@
 # What the shell's tests share. Each takes the build folder as its argument.
 set -euo pipefail
 
-build=$1
+build=$(cd "$1" && pwd)
 here=$(dirname "$0")
 scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
@@ -36,9 +36,9 @@ logged() { grep -qF -- "$1" "$scratch/log"; }
 window_named() { xwininfo -root -tree | grep -F "\"$1" | grep -o '0x[0-9a-f]*' | head -n 1; }
 no_window_named() { ! window_named "$1"; }
 
-# A window of 320 x 480 pixels, so that a pixel is a point.
+# start_game [JAVA_OPTION]...: a window of 320 x 480 pixels, so that a pixel is a point.
 start_game() {
-  NURSERY_JAVA_OPTIONS=-Xcheck:jni "$build/nursery" --size 320x480 --data "$scratch/data" --verbose \
+  NURSERY_JAVA_OPTIONS="-Xcheck:jni $*" "$build/nursery" --size 320x480 --data "$scratch/data" --verbose \
     >"$scratch/log" 2>&1 &
   game=$!
   eventually "the first frame is drawn" logged "first frame"
@@ -57,9 +57,17 @@ answer_dialog() {
   xdotool windowfocus "$window" sleep 0.2 2>/dev/null || true # the game may have ended
 }
 
+# Whether the game ends within two seconds.
+ends_soon() { timeout 2 tail --pid="$game" -f /dev/null; }
+
+# Leave is the first of the two buttons, left of the dialog's middle, along its foot.
 leave_game() {
   xdotool key Escape
-  answer_dialog "Goodbye" Return
+  eventually "the dialog 'Goodbye' opens" window_named "Goodbye"
+  local dialog width height
+  dialog=$(window_named "Goodbye")
+  read -r width height < <(xwininfo -id "$dialog" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+  xdotool sleep 0.3 mousemove --window "$dialog" $((width / 2 - 45)) $((height - 28)) click 1
   wait "$game" || fail "the game ends cleanly"
   ! grep -v '^shell: ' "$scratch/log" || fail "there is no warning"
 }

@@ -14,9 +14,15 @@ eventually "the notice opens" window_named "More games"
 click 22 458
 answer_dialog "More games" Return
 (($(grep -c showMoreApp "$scratch/log") == 1)) || fail "a click behind a dialog is dropped"
-xdotool key Escape
-answer_dialog "Goodbye" Escape
-kill -0 "$game" || fail "staying keeps the game open"
+click 22 458
+answer_dialog "More games" Escape
+
+# Only a click on Leave leaves: both keys stay.
+for key in Escape Return; do
+  xdotool key Escape
+  answer_dialog "Goodbye" "$key"
+  ! ends_soon || fail "$key stays in the game"
+done
 leave_game
 
 start_game
