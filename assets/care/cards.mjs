@@ -2,7 +2,7 @@
 import {
   circle, clip, group, ink, outline, palette, path, picture, roundRect, softPolygon, stroke, white,
 } from '../art/index.mjs';
-import { babyHead as rigHead, lyingBaby } from '../baby/index.mjs';
+import { ANYONE, babyHead as rigHead, lyingBaby } from '../baby/index.mjs';
 
 const { cream, peach, red } = palette;
 
@@ -58,7 +58,8 @@ export const tapGesture = (x, y) => [
 ];
 
 const faces = { happy: 'open', asleep: 'closed', open: 'hungry', sad: 'sad' };
-const bannerLook = 1;
+// A banner stands for whichever child is in the room.
+const bannerLook = ANYONE;
 
 /** The banners' baby, a head of radius `r`. `mood` is happy, asleep, open (its mouth, at 0.55 r down) or sad. */
 export const babyHead = (x, y, r, mood = 'happy') =>
