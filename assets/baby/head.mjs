@@ -21,6 +21,8 @@ const ringlet = (x, y, rotate, colour) => group({ x, y, rotate }, stroke('M-7 3A
 
 // Each style gives the silhouette that lies over the face, the strands drawn on it, and what goes behind and on top.
 const hairstyles = {
+  none: () => ({ front: '' }),
+
   curl: (hair) => ({
     front: shape(`M-119 240C-134 190-122 130-72 106C-52 96-32 93-16 93C-26 78-14 61 8 62C30 63 38 82 24 90
       C24 80 12 76 8 83C6 88 10 93 18 94C90 98 138 156 119 240C110 226 104 206 102 184C86 182 70 172 60 156
@@ -100,4 +102,4 @@ export function frontHair(look) {
   return join(modelled(front, look.hair, { depth: 6 }), strands, ornament);
 }
 
-export const head = (look) => bareHead(look) + frontHair(look);
+export const head = (look) => bareHead(look) + (look.hair.style === 'none' ? '' : frontHair(look));

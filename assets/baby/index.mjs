@@ -3,19 +3,23 @@
 import { armPoses, arms, diaper, shadow, torso } from './body.mjs';
 import { expression, expressions, tears } from './expressions.mjs';
 import { head } from './head.mjs';
-import { looks } from './looks.mjs';
+import { anyone, looks } from './looks.mjs';
 import { at, join, onSheet } from './shapes.mjs';
 import { GROUND_Y, standingBody } from './standing.mjs';
 
 export { diaperColours } from './body.mjs';
 export { looks, skins } from './looks.mjs';
+
+/** The look to give a picture that stands for whichever child the hall has picked. */
+export const ANYONE = 0;
+const childOf = (look) => (look === ANYONE ? anyone : looks[look]);
 export { teddy } from './teddy.mjs';
 
 const HEAD_CENTRE_Y = 232;
 
 function headWithFace(look, face) {
   const isWeeping = expressions[face].eyes === 'squeezed';
-  return join(head(looks[look]), expression(looks[look].eyes, expressions[face]), isWeeping && tears(1));
+  return join(head(childOf(look)), expression(childOf(look).eyes, expressions[face]), isWeeping && tears(1));
 }
 
 /** About the middle of the face: 286 wide, from 174 above it to 134 below. */
@@ -23,7 +27,7 @@ export const babyHead = (look, face = 'open') => at(0, -HEAD_CENTRE_Y, headWithF
 
 /** On the 640 × 960 sheet, just where the rooms put her. */
 export function lyingBaby(look, face = 'open', { pose = 'rest', withShadow = true } = {}) {
-  const { skin } = looks[look];
+  const { skin } = childOf(look);
   return onSheet(
     withShadow && shadow(armPoses[pose]), torso(skin), headWithFace(look, face), diaper(),
     arms(skin, armPoses[pose]));
@@ -31,7 +35,7 @@ export function lyingBaby(look, face = 'open', { pose = 'rest', withShadow = tru
 
 /** About the ground between her feet: 712 high, from 230 left of it (the waving hand) to 180 right. */
 export const standingBaby = (look, face = 'open') =>
-  at(0, -GROUND_Y, standingBody(looks[look]), headWithFace(look, face));
+  at(0, -GROUND_Y, standingBody(childOf(look)), headWithFace(look, face));
 
 /** The closed diaper about its centre, 238 × 150. */
 export const closedDiaper = () => at(0, -578, diaper());

@@ -39,3 +39,10 @@ export const looks = {
     romper: { base: '#86d9b0', shade: '#5cbe92', trim: '#fff3c4' },
   },
 };
+
+/** Who a picture that stands for all four children shows: none of them, with no hair and a tone that is no one's skin. */
+export const anyone = {
+  skin: { base: '#f4eefb', shade: '#e4daf2', edge: '#bcaed6', blush: '#ffb7cb' },
+  hair: { style: 'none' },
+  eyes: { iris: '#8d82ad', glow: '#c9c0e0', brow: '#bcaed6' },
+};

@@ -2,7 +2,7 @@
 import {
   circle, clip, group, ink, outline, palette, path, picture, roundRect, softPolygon, stroke, white,
 } from '../art/index.mjs';
-import { babyHead as rigHead, lyingBaby } from '../baby/index.mjs';
+import { ANYONE, babyHead as rigHead, lyingBaby } from '../baby/index.mjs';
 
 const { cream, peach, red } = palette;
 
@@ -10,9 +10,12 @@ const { cream, peach, red } = palette;
 export const centred = (name, width, height, ...drawing) =>
   picture(name, width, height, group({ x: width / 2, y: height / 2 }, drawing));
 
-/** A task's picture in the book, the tally and the coin dialog. `drawing` fills about -36 to 36 around 0, 0. */
+/**
+ * A task's picture in the book, the tally and the coin dialog. `drawing` fills about -36 to 36 around 0, 0. The
+ * disc leaves a margin, so that the tally's number beside it stays clear.
+ */
 export const taskIcon = (name, hue, ...drawing) => picture(name, 96, 96,
-  circle(48, 48, 45, hue.light), circle(48, 48, 41, hue.pale), group({ x: 48, y: 48 }, drawing));
+  group({ x: 48, y: 48, scale: 0.8 }, circle(0, 0, 45, hue.light), circle(0, 0, 41, hue.pale), drawing));
 
 /**
  * Shown at the top right while a tool is held. `drawing` is about 0, 0 and is cut off at ±76 across and ±68 down.
@@ -55,7 +58,8 @@ export const tapGesture = (x, y) => [
 ];
 
 const faces = { happy: 'open', asleep: 'closed', open: 'hungry', sad: 'sad' };
-const bannerLook = 1;
+// A banner stands for whichever child is in the room.
+const bannerLook = ANYONE;
 
 /** The banners' baby, a head of radius `r`. `mood` is happy, asleep, open (its mouth, at 0.55 r down) or sad. */
 export const babyHead = (x, y, r, mood = 'happy') =>

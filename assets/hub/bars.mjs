@@ -24,9 +24,9 @@ const levelUpButtons = buttonPair('ui_fstd_an_2.png', 'ui_fstd_an_4.png', 116, 8
   symbol('up', 14, 14, 21, green.shade),
 ]);
 
-/** They are shown small and on cream, so they are dark and have no rim. */
-const darkDigits = (nameOf, width) =>
-  times(10, (digit) => picture(nameOf(digit), width, 46, text(digit, width / 2, 23, 52, wood.deep)));
+/** They are shown small and on cream, so they are dark and have no rim. `narrow` squeezes each figure across. */
+const darkDigits = (nameOf, width, narrow = 1) => times(10, (digit) => picture(nameOf(digit), width, 46,
+  group({ x: width / 2, scale: [narrow, 1] }, text(digit, 0, 23, 52, wood.deep))));
 
 export default [
   picture('ui_fstd.png', 640, 112, valance(112, sky)),
@@ -46,6 +46,8 @@ export default [
   addCoinsButtons('ui_jbl_2.png', 'ui_jbl_3.png'),
 
   darkDigits((digit) => `ui_fstd_lvsz_${digit + 1}.png`, 32),
-  darkDigits((digit) => `ui_fstd_sz_${digit}.png`, 34),
+  // The tally sets each value right of the tool's picture and left of a coin, in little room: the figures are
+  // narrow and stand apart, so that they end short of both.
+  darkDigits((digit) => `ui_fstd_sz_${digit}.png`, 36, 0.74),
   digitSet((digit) => `ui_jbl_t_${digit}.png`, 24, 32, { hue: green }),
 ];

@@ -3,7 +3,7 @@ import {
   bunting, caption, circle, clip, cloud, groundShadow, group, heart, icon, line, mirrored, outline, palette, panel,
   path, picture, polka, rect, roundRect, star, stroke, text, times, white,
 } from '../art/index.mjs';
-import { closedDiaper, lyingBaby, teddy } from '../baby/index.mjs';
+import { ANYONE, closedDiaper, lyingBaby, teddy } from '../baby/index.mjs';
 import { curtainedWindow, floor, nightView, rug, tiles, wall, wallShelf } from '../care/scenery.mjs';
 import { valance } from '../kit/strips.mjs';
 import { roomEmblem, rooms, rubberDuck } from './rooms.mjs';
@@ -16,9 +16,9 @@ const [middle, floorTop] = [270, 420];
 const room = (hue, motif) => [wall(hue, floorTop, motif), floor(floorTop, 540)];
 const smallWindow = (hue, view) => group({ x: 92, y: 96, scale: 0.62 }, curtainedWindow(0, 0, hue, view));
 
-/** The baby from the waist up, for a piece of furniture to stand in front of. */
-const sitting = (look, face) => clip(rect(0, 0, 540, 420, white),
-  group({ x: middle - 317 * 0.68, y: 50, scale: 0.68 }, lyingBaby(look, face, { withShadow: false })));
+/** The baby from the waist up, for a piece of furniture to stand in front of; she is whichever child the hall picked. */
+const sitting = (face) => clip(rect(0, 0, 540, 420, white),
+  group({ x: middle - 317 * 0.68, y: 50, scale: 0.68 }, lyingBaby(ANYONE, face, { withShadow: false })));
 
 function bed(hue, baby, motif) {
   const quilt = roundRect(104, 356, 332, 140, 34, hue.base);
@@ -36,7 +36,7 @@ function bed(hue, baby, motif) {
 const clinic = [
   room(mint), smallWindow(sky),
   roundRect(420, 36, 88, 88, 20, white), stroke('M442 80H486M464 58V102', red.base, 18),
-  bed(mint, sitting(1, 'sad'), (x, y) => stroke(`M${x - 6} ${y}h12m-6-6v12`, mint.pale, 4)),
+  bed(mint, sitting('sad'), (x, y) => stroke(`M${x - 6} ${y}h12m-6-6v12`, mint.pale, 4)),
   icon('thermometer', 408, 282, 96, { rotate: 16 }), icon('stethoscope', 478, 470, 100),
   icon('adhesive-bandage', 46, 494, 64),
 ];
@@ -46,7 +46,7 @@ const kitchen = [
   groundShadow(middle, 522, 150, 14),
   mirrored(middle, line(190, 400, 160, 518, wood.base, 20)), line(176, 476, 364, 476, wood.shade, 14),
   roundRect(156, 190, 228, 230, 70, orange.base), roundRect(172, 206, 196, 210, 58, orange.light),
-  sitting(2, 'hungry'),
+  sitting('hungry'),
   path('M232 296Q270 314 308 296Q322 372 270 374Q218 372 232 296Z', white, outline(sky.base, 5)),
   icon('strawberry', 270, 340, 40),
   roundRect(84, 388, 372, 44, 20, orange.shade), roundRect(84, 382, 372, 36, 18, orange.base),
@@ -58,7 +58,7 @@ const nursery = [
   group({ x: 58, y: 110, rotate: -14, scale: 0.5 }, teddy()), icon('roll-of-paper', 482, 110, 80),
   roundRect(112, 34, 316, 492, 56, mint.shade), roundRect(112, 28, 316, 488, 56, mint.base),
   roundRect(132, 48, 276, 448, 42, mint.pale),
-  group({ x: middle - 317 * 0.58, y: 22, scale: 0.58 }, lyingBaby(4, 'sobbing')),
+  group({ x: middle - 317 * 0.58, y: 22, scale: 0.58 }, lyingBaby(ANYONE, 'sobbing')),
   mirrored(middle, stroke('M176 350q-12-12 0-24t0-24M154 360q-12-12 0-24t0-24', green.shade, 5)),
   times(3, (i) => group({ x: 480, y: 490 - i * 22, scale: 0.42 }, closedDiaper())), icon('lotion-bottle', 58, 464, 100),
 ];
@@ -70,7 +70,7 @@ const bathroom = [
   tiles(0, floorTop, 60, [sky.pale, sky.light]), tiles(floorTop, 540, 60, [blue.light, blue.pale]),
   stroke('M470 380V90Q470 50 430 50T388 76', grey.base, 12), path('M352 96A38 30 0 0 1 426 104Z', grey.shade),
   times(3, (i) => line(368 + i * 20, 114, 356 + i * 24, 160, sky.shade, 5, { strokeDasharray: '6 14' })),
-  groundShadow(middle, 520, 190, 14), sitting(3, 'laughing'),
+  groundShadow(middle, 520, 190, 14), sitting('laughing'),
   times(9, (i) => circle(90 + i * 45, 372 - (i % 2) * 8, 32, white, outline(sky.light, 3))),
   mirrored(middle, roundRect(136, 484, 40, 38, 16, yellow.shade)),
   path('M66 390H474Q470 502 370 502H170Q70 502 66 390Z', pink.base), roundRect(48, 374, 444, 34, 17, pink.light),
@@ -80,7 +80,7 @@ const bathroom = [
 
 const bedroom = [
   room(lilac, (x, y) => star(x, y, 8, white)), smallWindow(blue, nightView),
-  bed(blue, sitting(2, 'closed'), (x, y) => star(x, y, 9, yellow.light)),
+  bed(blue, sitting('closed'), (x, y) => star(x, y, 9, yellow.light)),
   group({ x: 474, y: 456, rotate: 6, scale: 0.66 }, teddy()),
   times(3, (i) => caption('z', 400 + i * 38, 130 - i * 36, 40 + i * 12, { hue: lilac })),
 ];

@@ -41,7 +41,8 @@ export default [
   picture('ui_draw_button_bg.png', 144, 144, circle(72, 72, 72, white, { opacity: 0.85 }), paintRing),
   pillButtons('ui_skip_1.png', 'ui_skip_2.png', 150, 80, { label: 'Skip', symbol: 'skip', hue: orange, radius: 30 }),
   pillButtons('ui_next_1.png', 'ui_next_2.png', 150, 80, { label: 'Next', symbol: 'play', radius: 30 }),
-  pillButtons('ui_done_1.png', 'ui_done_2.png', 240, 104, { label: 'Done', symbol: 'home' }),
+  // Round, so that it stands between the feet of the baby on show.
+  roundButtons('ui_done_1.png', 'ui_done_2.png', 104, 'home', green),
   ['', 'MiniGames/UICommon/'].map(miniGamesButtons),
   promotionButtons,
   promotionLetters,

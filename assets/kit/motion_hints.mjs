@@ -31,10 +31,11 @@ export function boldArrow(d, tip, rotate) {
 }
 
 // Laid over the middle of what is to be tilted, and rocked counter-clockwise about it: the phone tilts as it goes.
+// It keeps within 60 of the middle, so that as it rocks it stays on the thing that it turns.
 const tiltHint = [
-  boldArrow('M64 156A182 182 0 0 0 52 266', [52, 270], 166),
-  circle(76, 124, 54, white), circle(76, 124, 48, orange.pale),
-  phone(76, 124, 72),
+  boldArrow('M262 184A50 50 0 0 0 184 212', [182, 218], 240),
+  circle(230, 230, 40, white), circle(230, 230, 35, orange.pale),
+  phone(230, 230, 56),
 ];
 
 export default [

@@ -1,6 +1,11 @@
 #include "hub/baby/baby.h"
 
+#include <filesystem>
+#include <map>
+#include <set>
+
 #include "engine/engine.h"
+#include "engine/services/files.h"
 #include "tests/support/test_game.h"
 
 using namespace engine;
@@ -117,3 +122,45 @@ TEST_F(BabyTest, PainTurnsIntoTalking) {
 }
 
 }  // namespace
+
+TEST(BabyPictures, ThoseThatStandForWhicheverChildShowNoneOfTheFour) {
+  const drive::Stage stage;
+  const auto opaqueColours = [](const std::string& picture) {
+    std::map<std::uint32_t, int> counts;
+    const std::optional<Image> image = Image::decode(files().read(picture).value_or(""));
+    EXPECT_TRUE(image) << picture;
+    for (const Pixel pixel : image ? image->pixels : std::vector<Pixel>{}) {
+      if (pixel.a == 255) ++counts[pixel.r << 16 | pixel.g << 8 | pixel.b];
+    }
+    return counts;
+  };
+  // What sets a child apart: the colours that fill much of her head and none of the others'.
+  std::vector<std::map<std::uint32_t, int>> heads;
+  for (int look = 1; look <= 4; ++look) heads.push_back(opaqueColours(format("body_rl_%d.png", look)));
+  std::vector<std::set<std::uint32_t>> ownColours(heads.size());
+  for (std::size_t look = 0; look < heads.size(); ++look) {
+    for (const auto& [colour, count] : heads[look]) {
+      const bool isShared = std::ranges::any_of(
+          heads, [&](const auto& other) { return &other != &heads[look] && other.contains(colour); });
+      if (count >= 100 && !isShared) ownColours[look].insert(colour);
+    }
+    ASSERT_FALSE(ownColours[look].empty());
+  }
+
+  std::vector<std::string> pictures;
+  for (int room = 1; room <= 5; ++room) pictures.push_back(format("ui_wzbg_%d.png", room));
+  for (const auto& entry : std::filesystem::directory_iterator(files().assetRoot())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("tsb_")) pictures.push_back(name);
+  }
+  ASSERT_GT(pictures.size(), 25U);
+  for (const std::string& picture : pictures) {
+    const auto colours = opaqueColours(picture);
+    for (std::size_t look = 0; look < heads.size(); ++look) {
+      int shown = 0;
+      for (const std::uint32_t colour : ownColours[look])
+        shown += colours.contains(colour) ? colours.at(colour) : 0;
+      EXPECT_LT(shown, 50) << picture << " shows the child of body_rl_" << look + 1 << ".png";
+    }
+  }
+}

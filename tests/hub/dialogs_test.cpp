@@ -2,12 +2,14 @@
 #include "hub/dialogs/congratulations.h"
 #include "hub/dialogs/offer_dialogs.h"
 #include "hub/dialogs/tools_result_dialog.h"
+#include "hub/numbers.h"
 #include "hub/top_tool_bar.h"
 #include "kit/app/notification_names.h"
 #include "kit/app/progress.h"
 #include "kit/app/shared_service.h"
 #include "kit/ui/touchable_sprite.h"
 #include "tests/hub/hall_player.h"
+#include "tests/support/ink.h"
 #include "tests/support/test_game.h"
 
 using namespace engine;
@@ -176,4 +178,44 @@ TEST_F(Dialogs, LongTallyEndsAtItsFirstRowAndScrolls) {
   const Vec2 middle = list->worldBox().center();
   game.drag(middle, middle + Vec2{0, 60});
   EXPECT_GT(list->offset(), list->topOffset() + 30);
+}
+
+TEST(Tally, EveryValueAndTheTotalReadWholeInEveryShape) {
+  const std::pair<const char*, int> tools[] = {
+      {"ui_tsbic_16.png", 10}, {"ui_tsbic_15.png", 15}, {"ui_tsbic_8.png", 8},
+      {"ui_tsbic_13.png", 6},  {"ui_tsbic_1.png", 3},
+  };
+  for (const drive::Shape shape : drive::kShapes) {
+    TestGame game({.size = shape});
+    director().runScene(Scene::create());
+    for (const auto& [icon, coins] : tools) {
+      auto* tool = YRTouchableSprite::spriteWithFileName(icon);
+      tool->resultPicture = icon;
+      tool->coinValue = coins;
+      tool->used = true;
+      GameSharedService::getGameInstance()->toolResults.emplace_back(tool);
+    }
+    LW_ToolsResultAlertDialog::showPopupScrollViewWithDelegate();
+    game.wait(1.5);
+
+    const auto pieceOf = [](const Node& holder, std::string_view picture) -> const Node& {
+      const auto found = std::ranges::find(holder.children(), picture, &Node::pictureName);
+      EXPECT_NE(found, holder.children().end()) << picture;
+      return **found;
+    };
+    for (int row = 0; const auto& [icon, coins] : tools) {
+      const Node& cell = *game.findAll("ui_tck_4.png").at(row++);
+      const Node& value = *cell.children().back();
+      EXPECT_EQ(value.shownText(), std::to_string(coins));
+      EXPECT_EQ(inkOverlap(value, pieceOf(cell, numbers::kCoinIcon)), 0) << coins << " at " << shape.height;
+      EXPECT_EQ(inkOverlap(value, pieceOf(cell, icon)), 0) << coins << " at " << shape.height;
+    }
+    const Node& panel = *game.find<YRImageLabelSpriteFormated>()->parent();
+    const Node& total = *game.find<YRImageLabelSpriteFormated>();
+    EXPECT_EQ(total.shownText(), "42");
+    EXPECT_EQ(inkOverlap(total, pieceOf(panel, numbers::kCoinIcon)) +
+                  inkOverlap(total, pieceOf(panel, "ui_wz_2.png")),
+              0)
+        << shape.height;
+  }
 }

@@ -8,6 +8,7 @@
 #include "hub/title/start_scene.h"
 #include "kit/app/shared_service.h"
 #include "tests/hub/dress_up_player.h"
+#include "tests/support/ink.h"
 #include "tests/support/test_game.h"
 
 using namespace engine;
@@ -44,6 +45,14 @@ void leaveAndReturn(TestGame& game) {
   game.app().pause();
   game.loseContext();
   game.app().resume();
+}
+
+TEST(Display, DoneStandsClearOfTheBabyInEveryShape) {
+  for (const drive::Shape shape : drive::kShapes) {
+    TestGame game({.size = shape});
+    showOff(game);
+    EXPECT_EQ(inkOverlap(*game.find("ui_done_1.png"), *game.find<Baby>()), 0) << "at " << shape.height;
+  }
 }
 
 TEST(Display, SharesOnceUntilTheGameIsBackInTheForeground) {

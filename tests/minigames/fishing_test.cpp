@@ -1,7 +1,9 @@
 #include "engine/engine.h"
 #include "minigames/fishing/fishing_scene.h"
 #include "minigames/fishing/sea_life.h"
+#include "minigames/frame/game_bar.h"
 #include "tests/minigames/arcade_players.h"
+#include "tests/support/ink.h"
 #include "tests/support/test_game.h"
 
 using namespace engine;
@@ -117,4 +119,23 @@ TEST_F(Fishing, TheReelIsHeardAgainAfterAPauseAndNotAfterTheEnd) {
   game.wait(5);
   EXPECT_TRUE(tackle->hasCatch());
   EXPECT_EQ(reelsHeard(), 0);
+}
+
+TEST(FishingCatch, ItsPointsRiseInSightOfTheBarInEveryShape) {
+  for (const drive::Shape shape : drive::kShapes) {
+    TestGame game({.size = shape});
+    game.open("game7");
+    passOpening(game);
+    auto* scene = game.find<MiniGameFishingScene>();
+    for (FishTag* fish : game.findAll<FishTag>()) fish->removeFromParent();
+    game.tap(kFinger);
+    game.step(40);
+    scene->add(make<FishTag>(*scene, 6), {.at = scene->tackle().hook().position(), .z = 2});
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows("j5.png"); }));
+    while (game.shows("j5.png") && game.find("j5.png")->opacity() > 0) {
+      ASSERT_EQ(inkOverlap(*game.find("j5.png"), *game.find<MiniGameCommomBgLayer>()), 0)
+          << "at " << shape.height;
+      game.step(3);
+    }
+  }
 }

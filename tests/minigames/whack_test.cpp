@@ -1,7 +1,9 @@
 #include <deque>
 
+#include "minigames/frame/game_bar.h"
 #include "minigames/whack/whack_layer.h"
 #include "tests/minigames/booth_players.h"
+#include "tests/support/ink.h"
 #include "tests/support/test_game.h"
 
 using namespace engine;
@@ -58,6 +60,26 @@ class WhackTest : public testing::Test {
   MiniGameWhackItem* item = nullptr;
   MiniGameWhackBooLayer* played = nullptr;
 };
+
+/// What the in-game bar shows on its strips: the clock, the score and the pause button. The bar draws its
+/// numbers anew each frame.
+std::vector<Node*> barReadings(const drive::Game& game) {
+  std::vector<Node*> readings;
+  for (Node* node : game.nodes()) {
+    const std::string picture = node->pictureName();
+    if (picture.empty() || picture.ends_with("ui_ad.png") || picture.ends_with("ui_add.png") ||
+        picture.ends_with("gamebar1.png")) {
+      continue;
+    }
+    for (const Node* above = node->parent(); above; above = above->parent()) {
+      if (dynamic_cast<const MiniGameCommomBgLayer*>(above)) {
+        readings.push_back(node);
+        break;
+      }
+    }
+  }
+  return readings;
+}
 
 }  // namespace
 
@@ -158,4 +180,30 @@ TEST_F(WhackTest, ALateBombEndsTheGameAndAScoreBelowZeroPaysNothing) {
 
   const MiniGameOutcome outcome = openResult(game);
   EXPECT_EQ(std::tuple(outcome.score, outcome.best, outcome.coins), std::tuple(0, 0, 0));
+}
+
+TEST(WhackBoard, PointsFromTheTopRowFloatClearOfTheBarsReadingsInEveryShape) {
+  const std::array<whackType, 3> rows[] = {{Coin, DoubleCoin, Clock}, {Clock, Coin, Bomb}};
+  for (const drive::Shape shape : drive::kShapes) {
+    for (const auto& row : rows) {
+      TestGame game({.size = shape});
+      game.open("game4");
+      passOpening(game);
+      std::vector<MiniGameWhackItem*> items;
+      for (int column = 0; column < 3; ++column) {
+        const Node& menu = *game.findAll("dong2.png").at(column)->children().front();
+        items.push_back(static_cast<MiniGameWhackItem*>(menu.children().front().get()));
+        items.back()->goOut(row[column], 0);
+      }
+      game.wait(0.35);
+      for (MiniGameWhackItem* item : items) game.tap(middleOf(*item));
+      for (int frame = 0; frame < 54; frame += 3, game.step(3)) {
+        std::vector<Node*> points;
+        for (MiniGameWhackItem* item : items) {
+          for (const Ref<Node>& shown : item->children()) points.push_back(shown.get());
+        }
+        ASSERT_EQ(inkOverlap(points, barReadings(game)), 0) << "at " << shape.height << ", frame " << frame;
+      }
+    }
+  }
 }

@@ -99,7 +99,10 @@ export default [
   picture('ws_tool_npg.png', capWidth, capHeight, cap()),
   times(3, (i) => picture(`ws_tool_npf_${i + 1}.png`, width, powderHeight,
     group({ y: powderHeight - height }, powder(i + 1)))),
-  times(2, (frame) => picture(`ws_tool_rs_${frame + 1}.png`, 160, 300, stream(frame))),
+  // The stream hangs from a point 17 below its top edge, where the jug's lip ends once it has turned to pour.
+  times(2, (frame) => picture(`ws_tool_rs_${frame + 1}.png`, 160, 420,
+    stroke('M141 0Q139 12 138 22', sky.shade, 24), stroke('M141 0Q139 12 138 22', sky.base, 17),
+    group({ y: 5 }, stream(frame)))),
   picture('ws_tool_water.png', width, height, water()),
   picture('ws_tool_milk_2.png', width, height, milk()),
   picture('ws_tool_hn_1.png', feeding.width, feeding.height, atTheMouth(feeding.height, frontWall(), capOnBottle())),

@@ -39,22 +39,27 @@ const spoon = (bowl) => [
   stroke('M60 72L152 20', red.shade, 20), stroke('M60 69L151 17', red.base, 15), circle(149, 19, 4, red.pale), bowl,
 ];
 
-/** 216 × 380, its lip at (8, 334) from the bottom-left. It ends short of the bottom, to clear the bottle's neck. */
+/**
+ * 216 × 380, turned about its middle to pour, with the stream starting at (8, 334) from the bottom-left. Over the
+ * bottle it stands between the coin counter and Skip, and as it turns nothing of it sweeps across them or the
+ * hint card: below the middle it is a bowl no deeper than 56, its handle hugs the body, and its lip ends just short
+ * of where the stream starts, so that the tip does not reach the coin counter.
+ */
 const jug = () => {
-  const body = 'M10 44Q40 48 58 40H146Q152 40 152 48C150 110 176 190 176 280Q176 340 128 340H70Q22 340 22 280'
-    + 'C22 200 48 140 44 104C40 80 20 68 8 52Q5 44 10 44Z';
+  const body = 'M52 190C50 150 50 118 48 96C40 84 30 70 22 60Q20 54 28 54C40 56 48 64 56 68H136Q142 68 142 74'
+    + 'C142 110 146 150 164 190A56 56 0 0 1 52 190Z';
   return [
-    stroke('M150 92C222 72 216 214 168 244', blue.shade, 22),
+    stroke('M140 88C160 90 164 128 150 152', blue.shade, 11),
     path(body, sky.base),
     clip(path(body, white),
-      path('M130 40C128 120 154 200 154 280Q154 322 110 322H0V380H216V40Z', sky.shade),
-      path('M0 30H216V70H60Q30 68 0 52Z', blue.base)),
-    path('M60 42C64 14 144 14 148 42Z', blue.shade),
-    circle(104, 16, 13, yellow.base),
-    stroke('M60 124Q58 146 52 166', white, 9, { opacity: 0.6 }),
-    circle(96, 238, 52, white),
-    drop(96, 235, 39, sky.shade),
-    stroke('M80 248Q81 260 92 263', white, 5),
+      path('M126 60C126 110 132 150 146 190A38 38 0 0 1 108 228H0V380H216V60Z', sky.shade),
+      path('M0 40H216V82H60Q34 78 0 60Z', blue.base)),
+    path('M58 70C62 48 136 48 140 70Z', blue.shade),
+    circle(99, 50, 10, yellow.base),
+    stroke('M64 110Q62 132 60 150', white, 8, { opacity: 0.6 }),
+    circle(104, 166, 34, white),
+    drop(104, 164, 26, sky.shade),
+    stroke('M94 172Q95 180 102 182', white, 4),
   ];
 };
 
@@ -76,7 +81,7 @@ const centred = (width, height, draw) => (x, y, scale, rotate = 0) =>
 export const placed = {
   powderCan: centred(132, 150, powderCan),
   spoon: centred(170, 110, () => spoon(fullBowl)),
-  jug: centred(216, 350, jug),
+  jug: centred(216, 300, jug),
   milkStain: centred(96, 62, milkStain),
 };
 

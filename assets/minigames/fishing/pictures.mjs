@@ -20,7 +20,9 @@ export default [
     picture(file(`y${i + 11}_${frame + 1}`), 108, 80, clockFish(54, 40, 1, fins, frame)))),
   [0, 0.5, 1].map((open, i) => picture(file(`beike${i + 1}`), 92, 84, shell(46, 42, 1, open))),
   picture(file('pao'), 48, 48, bubble(24, 24, 24)),
-  [2, 5, 10].map((points) => picture(file(`j${points}`), 130, 70,
-    caption(`+${points}`, 65, 34, 56, { hue: orange, fill: yellow.base, halo: white }))),
+  // These rise from the boat by 50 points about their middle. Drawn at the foot of a tall picture, the points pop
+  // up from the hull and stop short of the in-game bar.
+  [2, 5, 10].map((points) => picture(file(`j${points}`), 130, 240,
+    caption(`+${points}`, 65, 210, 56, { hue: orange, fill: yellow.base, halo: white }))),
   picture(file('j5s'), 140, 64, timeBonus(70, 32, 5)),
 ];

@@ -71,6 +71,9 @@ const hole = [
 
 const holeFront = cutOut(opening('#000'), clip(rect(-120, openingY, 240, 260, '#000'), hole));
 
+/** How far below the middle of the hole pictures the hole is drawn. */
+const holeSink = 65;
+
 /** The hole at x, y with an item risen out of it. */
 const holeWith = (x, y, item = []) => group({ x, y },
   clip(rect(-120, -120, 240, 330, '#000'), hole), group({ y: -80 }, item), holeFront);
@@ -85,9 +88,11 @@ const pairOf = (...items) => items.map((item, i) => group({ x: i * 70 - 35, y: i
 export default [
   Object.entries({ coins1: plainCoin, coinsx2: kingCoin, coins2: helmetedCoin, time: clock, bomb, boom: burst })
     .map(([name, item]) => picture(own(`${name}.png`), 128, 128, group({ x: 64, y: 64 }, item))),
-  picture(own('dong2.png'), 240, 240, group({ x: 120, y: 120 }, hole)),
-  picture(own('dong1.png'), 240, 408, group({ x: 120, y: 204 }, holeFront)),
-  digitSet((digit) => own(`h_${digit}.png`), 40, 56, { hue: orange, fill: yellow.light }),
+  // The game puts an item a quarter of its hole's height above the hole's bottom, so these tall pictures, drawn low,
+  // hold the items well below the in-game bar: the points that float up from the top row stay clear of its score.
+  picture(own('dong2.png'), 240, 500, group({ x: 120, y: 250 + holeSink }, hole)),
+  picture(own('dong1.png'), 240, 600, group({ x: 120, y: 300 + holeSink }, holeFront)),
+  digitSet((digit) => own(`h_${digit}.png`), 34, 44, { hue: orange, fill: yellow.light }),
   digitSet((digit) => own(`${digit}.png`), 36, 52, { hue: sky }),
   Object.entries(signs).map(([name, sign]) =>
     picture(own(`${name}.png`), 36, 52, caption(sign, 18, 25, 47, { hue: sky }))),

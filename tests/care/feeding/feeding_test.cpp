@@ -4,6 +4,7 @@
 #include "kit/app/progress.h"
 #include "tests/care/feeding/feeding_player.h"
 #include "tests/care/room_game.h"
+#include "tests/support/ink.h"
 
 using namespace engine;
 using namespace feeding;
@@ -102,6 +103,27 @@ TEST(Feeding, TheCupIsTakenAtAnyPlaceThatIsHighEnoughAndPoursOnATap) {
   EXPECT_TRUE(game.shows(kWater));
   EXPECT_FALSE(game.shows(kWaterCup));
   EXPECT_FALSE(game.shows("tsb_ws_2.png"));
+}
+
+TEST(Feeding, TheCupAndItsTiltHintLeaveTheCoinsSkipAndTheHintCardInSightInEveryShape) {
+  for (const drive::Shape shape : drive::kShapes) {
+    RoomGame game("feeding", {.shape = shape});
+    playFeeding(game, 1);
+    game.player.followFinger();
+    game.player.await("the tilt hint", [&] { return game.shows(kTiltHint); });
+    const std::vector<Node*> needed{game.find("ui_jbl_1.png"), game.find("ui_skip_1.png"),
+                                    game.find("tsb_ws_2.png")};
+    const auto covered = [&] { return inkOverlap({game.find(kWaterCup), game.find(kTiltHint)}, needed); };
+    for (int frame = 0; frame < 48; frame += 2, game.step(2)) {
+      ASSERT_EQ(covered(), 0) << "while the hint rocks, at " << shape.height << ", frame " << frame;
+    }
+    game.tap(kWaterCup);
+    while (!game.shows("ws_tool_rs_1.png")) {
+      ASSERT_EQ(covered(), 0) << "while the cup turns, at " << shape.height << ", turned "
+                              << game.find(kWaterCup)->rotation();
+      game.step(3);
+    }
+  }
 }
 
 TEST(Feeding, NothingButAShakeOrATapOnTheBottleGetsPastTheShakeHint) {
