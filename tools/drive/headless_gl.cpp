@@ -9,8 +9,8 @@
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
   return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libdbus\n";
 }
-// The leak checker's record of dynamic TLS can take a block of a driver's for a range of garbage and crash while
-// it scans; what the drivers keep there is theirs, suppressed above in any case.
+// The leak checker's record of dynamic TLS can take a block of a driver's for a range of garbage and crash
+// while it scans; what the drivers keep there is theirs, suppressed above in any case.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() {
   return "print_suppressions=0:intercept_tls_get_addr=0";
 }
