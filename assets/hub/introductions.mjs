@@ -10,6 +10,7 @@ import { stethoscope, thermometer } from '../care/clinic/instruments.mjs';
 import { plasters } from '../care/clinic/remedies.mjs';
 import { wholeBottle } from '../care/feeding/bottle.mjs';
 import { placed } from '../care/feeding/tools.mjs';
+import { underpad } from '../care/diaper/supplies.mjs';
 import { curtainedWindow, floor, nightView, rug, tiles, wall, wallShelf } from '../care/scenery.mjs';
 import { valance } from '../kit/strips.mjs';
 import { roomEmblem, rooms, rubberDuck } from './rooms.mjs';
@@ -110,18 +111,16 @@ const openDiaper = (x, y) => {
 };
 
 const wipes = (x, y) => group({ x, y, rotate: -8 },
-  roundRect(-74, -40, 148, 88, 32, sky.shade), roundRect(-74, -46, 148, 86, 32, sky.base),
-  ellipse(0, -10, 44, 22, white), ellipse(0, -10, 34, 14, sky.light),
-  path('M-22-14Q-20-42 0-38Q16-52 24-28Q28-16 18-10H-16Q-24-8-22-14Z', white, outline(sky.pale, 3)),
+  roundRect(-74, -40, 148, 88, 32, mint.shade), roundRect(-74, -46, 148, 86, 32, mint.base),
+  ellipse(0, -10, 44, 22, white), ellipse(0, -10, 34, 14, mint.light),
+  path('M-22-14Q-20-42 0-38Q16-52 24-28Q28-16 18-10H-16Q-24-8-22-14Z', white, outline(mint.pale, 3)),
   heart(-46, 14, 9, white), heart(46, 14, 9, white));
 
 const nursery = [
   floor(0, 540), rug(middle, 270, 262, 300, pink),
   group({ x: 58, y: 110, rotate: -14, scale: 0.5 }, teddy()),
   times(3, (i) => group({ x: 482, y: 116 - i * 20, scale: 0.38 }, closedDiaper())),
-  roundRect(112, 34, 316, 492, 56, mint.shade), roundRect(112, 28, 316, 488, 56, mint.base),
-  roundRect(132, 48, 276, 448, 42, mint.pale),
-  clip(roundRect(132, 48, 276, 448, 42, white), polka(540, 540, 52, (x, y) => heart(x, y, 7, white))),
+  group({ x: middle, y: 276 }, underpad(320, 484)),
   group({ x: middle, y: 262, scale: 0.8 }, openDiaper(0, 0)),
   sparkle(196, 92, 16, yellow.base), sparkle(350, 420, 12, yellow.base), sparkle(372, 104, 9, white),
   wipes(454, 470), icon('lotion-bottle', 62, 452, 110),
