@@ -1,42 +1,38 @@
 // The card that shows what is wrong in a room before the player goes in.
 import {
-  bunting, caption, circle, clip, cloud, ellipse, groundShadow, group, heart, icon, line, mirrored, outline, palette, panel,
-  path, picture, polka, rect, roundRect, sparkle, star, stroke, text, times, white,
+  bunting, caption, circle, clip, cloud, ellipse, groundShadow, group, heart, icon, line, mirrored, outline, palette,
+  panel, path, picture, polka, rect, roundRect, sparkle, star, stroke, text, times, white,
 } from '../art/index.mjs';
 import { closedDiaper, diaperColours, teddy } from '../baby/index.mjs';
 import { bubble, foldedTowel, soap } from '../care/bath/tools.mjs';
 import { moon } from '../care/bedtime/moon.mjs';
 import { stethoscope, thermometer } from '../care/clinic/instruments.mjs';
 import { plasters } from '../care/clinic/remedies.mjs';
+import { underpad } from '../care/diaper/supplies.mjs';
 import { wholeBottle } from '../care/feeding/bottle.mjs';
 import { placed } from '../care/feeding/tools.mjs';
-import { underpad } from '../care/diaper/supplies.mjs';
 import { curtainedWindow, floor, nightView, rug, tiles, wall, wallShelf } from '../care/scenery.mjs';
 import { valance } from '../kit/strips.mjs';
 import { roomEmblem, rooms, rubberDuck } from './rooms.mjs';
 import { rainbow } from './title.mjs';
 
-const { blue, cream, green, grey, lilac, mint, orange, pink, red, sky, wood, yellow } = palette;
+const { blue, cream, grey, lilac, mint, orange, pink, red, sky, wood, yellow } = palette;
 
 // A scene is 540 × 540. It shows the room and the things that say what is needed, and no child: the one the hall
 // picked may be any of the four.
 const [middle, floorTop] = [270, 420];
 const room = (hue, motif) => [wall(hue, floorTop, motif), floor(floorTop, 540)];
 const smallWindow = (hue, view) => group({ x: 92, y: 96, scale: 0.62 }, curtainedWindow(0, 0, hue, view));
-const placedAt = (x, y, scale, drawing, rotate = 0) => group({ x, y, scale, rotate }, drawing);
 
 /** A plump pillow, `width` × `height` about x, y. */
-const pillow = (x, y, width, height, hue) => [
-  roundRect(x - width / 2, y - height / 2 + 8, width, height, height / 2.2, hue.light),
-  roundRect(x - width / 2, y - height / 2, width, height - 4, height / 2.2, white),
-  stroke(`M${x - width / 2 + 26} ${y + height / 2 - 18}Q${x} ${y + height / 2 - 8} ${x + width / 2 - 26} ${y + height / 2 - 18}`,
-    hue.pale, 6),
-];
+const pillow = (x, y, width, height, hue) => group({ x: x - width / 2, y: y - height / 2 },
+  roundRect(0, 8, width, height, height / 2.2, hue.light), roundRect(0, 0, width, height - 4, height / 2.2, white),
+  stroke(`M26 ${height - 18}Q${width / 2} ${height - 8} ${width - 26} ${height - 18}`, hue.pale, 6));
 
-const redCross = (x, y, size) => [
-  roundRect(x - size / 2, y - size / 2 + 5, size, size, size / 4, mint.shade),
-  roundRect(x - size / 2, y - size / 2, size, size, size / 4, white),
-  stroke(`M${x - size * 0.27} ${y}H${x + size * 0.27}M${x} ${y - size * 0.27}V${y + size * 0.27}`, red.base, size * 0.21),
+/** A sign on the wall, 100 across about 0, 0. */
+const redCross = [
+  roundRect(-50, -45, 100, 100, 25, mint.shade), roundRect(-50, -50, 100, 100, 25, white),
+  stroke('M-27 0H27M0-27V27', red.base, 21),
 ];
 
 function clinicBed() {
@@ -61,11 +57,11 @@ const firstAidBox = (x, y) => group({ x, y },
   circle(0, 2, 28, white), stroke('M-15 2H15M0-13V17', red.base, 11));
 
 const clinic = [
-  room(mint), smallWindow(sky), redCross(446, 84, 96),
+  room(mint), smallWindow(sky), group({ x: 446, y: 84, scale: 0.96 }, redCross),
   clinicBed(),
-  placedAt(150, 334, 0.9, stethoscope, -8),
-  placedAt(302, 352, 0.95, thermometer, 10),
-  firstAidBox(466, 486), placedAt(28, 440, 0.9, plasters),
+  group({ x: 150, y: 334, rotate: -8, scale: 0.9 }, stethoscope),
+  group({ x: 302, y: 352, rotate: 10, scale: 0.95 }, thermometer),
+  firstAidBox(466, 486), group({ x: 28, y: 440, scale: 0.9 }, plasters),
 ];
 
 /** A bib with a strawberry on it, about the middle of its neck. */
@@ -94,21 +90,22 @@ const kitchen = [
   wholeBottle(392, 386, 150),
 ];
 
-/** A fresh diaper lying open, about its middle: 268 wide and 340 high. */
-const openDiaper = (x, y) => {
+/** A fresh diaper lying open, about its middle: 304 wide and 340 high. */
+function openDiaper() {
   const outer = 'M-100-170H100Q124-170 124-146V-104Q124-84 104-80Q72-40 66 10Q66 92 92 128Q104 170 70 170H-70'
     + 'Q-104 170-92 128Q-66 92-66 10Q-72-40-104-80Q-124-84-124-104V-146Q-124-170-100-170Z';
   const { shade, edge } = diaperColours;
-  return group({ x, y },
-    path(outer, edge, { transform: 'translate(0 7)' }), path(outer, white),
+  return [
+    group({ y: 7 }, path(outer, edge)), path(outer, white),
     clip(path(outer, white),
       rect(-130, -176, 260, 32, mint.base), rect(-130, 146, 260, 30, mint.base),
       mirrored(0, stroke('M-104-80Q-72-40-66 10Q-66 92-92 128', mint.light, 16))),
     roundRect(-40, -122, 80, 244, 40, sky.pale, outline(shade, 4)),
     mirrored(0, stroke('M-36-70V60', white, 4, { opacity: 0.8 })),
     mirrored(0, roundRect(-152, -144, 40, 42, 12, yellow.base), roundRect(-147, -138, 18, 30, 7, yellow.light)),
-    heart(0, 160, 13, pink.base));
-};
+    heart(0, 160, 13, pink.base),
+  ];
+}
 
 const wipes = (x, y) => group({ x, y, rotate: -8 },
   roundRect(-74, -40, 148, 88, 32, mint.shade), roundRect(-74, -46, 148, 86, 32, mint.base),
@@ -121,7 +118,7 @@ const nursery = [
   group({ x: 58, y: 110, rotate: -14, scale: 0.5 }, teddy()),
   times(3, (i) => group({ x: 482, y: 116 - i * 20, scale: 0.38 }, closedDiaper())),
   group({ x: middle, y: 276 }, underpad(320, 484)),
-  group({ x: middle, y: 262, scale: 0.8 }, openDiaper(0, 0)),
+  group({ x: middle, y: 262, scale: 0.8 }, openDiaper()),
   sparkle(196, 92, 16, yellow.base), sparkle(350, 420, 12, yellow.base), sparkle(372, 104, 9, white),
   wipes(454, 470), icon('lotion-bottle', 62, 452, 110),
 ];
@@ -129,34 +126,31 @@ const nursery = [
 const bathroom = [
   tiles(0, floorTop, 60, [sky.pale, sky.light]), tiles(floorTop, 540, 60, [blue.light, blue.pale]),
   line(20, 150, 120, 150, grey.base, 8), mirrored(70, circle(22, 150, 8, grey.shade)),
-  placedAt(16, 144, 0.86, foldedTowel),
+  group({ x: 16, y: 144, scale: 0.86 }, foldedTowel),
   stroke('M470 380V90Q470 50 430 50T388 76', grey.base, 12), path('M352 96A38 30 0 0 1 426 104Z', grey.shade),
-  times(4, (i) => line(364 + i * 16, 114, 350 + i * 20, 200, sky.shade, 5, { strokeDasharray: '6 14' })),
+  times(4, (i) => line(364 + i * 16, 114, 340 + i * 24, 250, sky.shade, 5, { strokeDasharray: '6 14' })),
   groundShadow(middle, 520, 190, 14),
   times(8, (i) => circle(110 + i * 46, 330 - (i % 3) * 14, 38, white, outline(sky.light, 3))),
   times(9, (i) => circle(90 + i * 45, 372 - (i % 2) * 8, 34, white, outline(sky.light, 3))),
   group({ x: 214, y: 296, scale: 1.35 }, rubberDuck),
   mirrored(middle, roundRect(136, 484, 40, 38, 16, yellow.shade)),
   path('M66 390H474Q470 502 370 502H170Q70 502 66 390Z', pink.base), roundRect(48, 374, 444, 34, 17, pink.light),
-  heart(middle, 452, 26, white), placedAt(420, 362, 0.55, soap),
+  heart(middle, 452, 26, white), group({ x: 420, y: 362, scale: 0.55 }, soap),
   [[150, 250, 20], [112, 290, 12], [350, 240, 20], [320, 190, 12], [180, 230, 16], [60, 330, 12]]
     .map(([x, y, r]) => bubble(x, y, r)),
 ];
 
-/** A cot seen from the side, its bars in front of the quilt. */
+/** A cot seen from its long side, the quilt behind the bars. */
 function cot() {
-  const quilt = [[112, 300, 316, 168]];
+  const quilt = roundRect(112, 300, 316, 168, 30, blue.base);
   return [
     groundShadow(middle, 520, 200, 16),
     path('M120 360V214Q120 170 170 166Q270 126 370 166Q420 170 420 214V360Z', wood.light),
     mirrored(middle, star(190, 190, 12, cream.pale)), star(middle, 158, 18, yellow.light),
     pillow(230, 262, 170, 80, lilac),
     group({ x: 358, y: 262, rotate: 10, scale: 0.56 }, teddy()),
-    quilt.map(([x, y, w, h]) => [
-      roundRect(x, y, w, h, 30, blue.base),
-      clip(roundRect(x, y, w, h, 30, white), polka(540, 540, 52, (cx, cy) => star(cx, cy, 9, yellow.light))),
-      roundRect(x - 6, y - 4, w + 12, 36, 18, white),
-    ]),
+    quilt, clip(quilt, polka(540, 540, 52, (x, y) => star(x, y, 9, yellow.light))),
+    roundRect(106, 296, 328, 36, 18, white),
     roundRect(104, 378, 332, 18, 9, wood.base), roundRect(104, 456, 332, 18, 9, wood.base),
     times(10, (i) => roundRect(128 + i * 30, 392, 12, 68, 6, wood.light)),
     mirrored(middle, roundRect(92, 190, 26, 330, 12, wood.base), circle(105, 188, 17, wood.light)),
