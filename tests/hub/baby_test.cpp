@@ -121,19 +121,21 @@ TEST_F(BabyTest, PainTurnsIntoTalking) {
   EXPECT_THAT(facesDuring(1.3), ElementsAre("bq", "bq_jj_1", "bq_jj_2", "bq_jj_3", "bq_jj_4", "bq"));
 }
 
+/// How many opaque pixels of each colour the picture has.
+std::map<std::uint32_t, int> opaqueColours(const std::string& picture) {
+  std::map<std::uint32_t, int> counts;
+  const std::optional<Image> image = Image::decode(files().read(picture).value_or(""));
+  EXPECT_TRUE(image) << picture;
+  for (const Pixel pixel : image ? image->pixels : std::vector<Pixel>{}) {
+    if (pixel.a == 255) ++counts[pixel.r << 16 | pixel.g << 8 | pixel.b];
+  }
+  return counts;
+}
+
 }  // namespace
 
 TEST(BabyPictures, ThoseThatStandForWhicheverChildShowNoneOfTheFour) {
   const drive::Stage stage;
-  const auto opaqueColours = [](const std::string& picture) {
-    std::map<std::uint32_t, int> counts;
-    const std::optional<Image> image = Image::decode(files().read(picture).value_or(""));
-    EXPECT_TRUE(image) << picture;
-    for (const Pixel pixel : image ? image->pixels : std::vector<Pixel>{}) {
-      if (pixel.a == 255) ++counts[pixel.r << 16 | pixel.g << 8 | pixel.b];
-    }
-    return counts;
-  };
   // What sets a child apart: the colours that fill much of her head and none of the others'.
   std::vector<std::map<std::uint32_t, int>> heads;
   for (int look = 1; look <= 4; ++look) heads.push_back(opaqueColours(format("body_rl_%d.png", look)));
@@ -162,5 +164,29 @@ TEST(BabyPictures, ThoseThatStandForWhicheverChildShowNoneOfTheFour) {
         shown += colours.contains(colour) ? colours.at(colour) : 0;
       EXPECT_LT(shown, 50) << picture << " shows the child of body_rl_" << look + 1 << ".png";
     }
+  }
+}
+
+TEST(BabyPictures, TheRoomIntroductionsShowNoChildAtAll) {
+  const drive::Stage stage;
+  // What every child's face is drawn with, whatever her look: the colours, white aside, that fill much of
+  // each face.
+  std::set<std::uint32_t> faceColours;
+  for (int look = 1; look <= 4; ++look) {
+    std::set<std::uint32_t> colours;
+    for (const auto& [colour, count] : opaqueColours(format("body_zc_zc_%d.png", look))) {
+      if (count >= 100 && colour != 0xffffff && (look == 1 || faceColours.contains(colour)))
+        colours.insert(colour);
+    }
+    faceColours = std::move(colours);
+  }
+  ASSERT_FALSE(faceColours.empty());
+
+  for (int room = 1; room <= 5; ++room) {
+    const std::string picture = format("ui_wzbg_%d.png", room);
+    const auto colours = opaqueColours(picture);
+    int shown = 0;
+    for (const std::uint32_t colour : faceColours) shown += colours.contains(colour) ? colours.at(colour) : 0;
+    EXPECT_LT(shown, 50) << picture << " shows a child's face";
   }
 }
