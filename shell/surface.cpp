@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "kit/bridge/java_text.h"
+
 namespace {
 
 /// In the order of `Surface.Kind`.
@@ -44,13 +46,6 @@ constexpr Uint32 kBothKeys =
     SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
 
 SDL_Window* window = nullptr;
-
-std::string textOf(JNIEnv* env, jstring string) {
-  const char* characters = env->GetStringUTFChars(string, nullptr);
-  std::string text = characters ? characters : "";
-  if (characters) env->ReleaseStringUTFChars(string, characters);
-  return text;
-}
 
 /// Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
 /// SDL_VIDEODRIVER still overrides this.
@@ -152,7 +147,7 @@ JNIEXPORT jstring Java_nursery_Surface_connect(JNIEnv* env, jclass) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", "little-nursery", 0);
-  return hasDisplay() ? nullptr : env->NewStringUTF("there is no display");
+  return hasDisplay() ? nullptr : javaStringOf(env, "there is no display");
 }
 
 JNIEXPORT jstring Java_nursery_Surface_open(JNIEnv* env, jclass, jstring title, jint width, jint height) {
@@ -160,7 +155,7 @@ JNIEXPORT jstring Java_nursery_Surface_open(JNIEnv* env, jclass, jstring title, 
     height = heightThatFitsTheScreen();
     width = height * 9 / 16;
   }
-  return openWindow(textOf(env, title), width, height) ? nullptr : env->NewStringUTF(SDL_GetError());
+  return openWindow(textOf(env, title), width, height) ? nullptr : javaStringOf(env, SDL_GetError());
 }
 
 JNIEXPORT void Java_nursery_Surface_close(JNIEnv*, jclass) {

@@ -32,6 +32,16 @@ survived
 END
 [[ $(<"$album/screen.png") == picture ]] || fail "the picture is in the album"
 
+# The shell's own window takes its texts the same way.
+start_display
+javac -cp "$build/nursery.jar" -d "$scratch/probe" "$here/TitleProbe.java"
+java -Xcheck:jni -Djava.library.path="$build" -cp "$build/nursery.jar:$scratch/probe" nursery.TitleProbe "🍼 probe" \
+  >"$scratch/log" 2>&1 &
+eventually "the probe's window opens" logged "window open"
+title=$(LC_ALL=C xprop -id "$(xdotool search --classname little-nursery | head -n 1)" _NET_WM_NAME)
+[[ $title == *'"\360\237\215\274 probe"'* ]] || fail "the window's title arrives whole: $title"
+kill %% 2>/dev/null || true
+
 # The game itself, twice on one folder: the second launch finds the first one's progress.
 data="$scratch/baby 🍼"
 launch() {
@@ -41,7 +51,6 @@ launch() {
   window=$(window_named "Little Nursery - ")
   xdotool windowfocus "$window"
 }
-start_display
 launch
 logged setLocalNotification || fail "the first launch sets the reminders"
 leave_game

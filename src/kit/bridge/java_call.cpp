@@ -1,28 +1,10 @@
 #include "kit/bridge/java_call.h"
 
-#include "kit/bridge/java_text.h"
-
 namespace {
 
 constexpr const char* kBridgeClass = "nursery/RQJni";
 
-// The virtual machine's own UTF-8 is not the real one, so texts cross as UTF-16.
-
-/// A new local reference, or null with an exception pending.
-jstring javaStringOf(JNIEnv* env, const std::string& text) {
-  const std::u16string characters = utf16Of(text);
-  const std::vector<jchar> units(characters.begin(), characters.end());
-  return env->NewString(units.data(), static_cast<jsize>(units.size()));
-}
-
 }  // namespace
-
-std::string textOf(JNIEnv* env, jstring string) {
-  if (!string) return {};
-  std::vector<jchar> units(env->GetStringLength(string));
-  env->GetStringRegion(string, 0, static_cast<jsize>(units.size()), units.data());
-  return utf8Of(std::u16string(units.begin(), units.end()));
-}
 
 JavaCall::JavaCall(JavaVM* vm, const char* name, const char* signature) {
   // Only a thread that is attached already has an environment; no other is ever attached from here.

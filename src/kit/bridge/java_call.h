@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-/// A Java string in UTF-8; a null one is empty.
-std::string textOf(JNIEnv* env, jstring string);
+#include "kit/bridge/java_text.h"
 
 /// One call of a static method of the shell's bridge class. It releases every reference that it makes, and
 /// leaves no Java exception pending.

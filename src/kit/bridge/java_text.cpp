@@ -1,6 +1,7 @@
 #include "kit/bridge/java_text.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -99,4 +100,17 @@ std::string utf8Of(std::u16string_view text) {
     appendUtf8(bytes, character);
   }
   return bytes;
+}
+
+std::string textOf(JNIEnv* env, jstring string) {
+  if (!string) return {};
+  std::vector<jchar> units(env->GetStringLength(string));
+  env->GetStringRegion(string, 0, static_cast<jsize>(units.size()), units.data());
+  return utf8Of(std::u16string(units.begin(), units.end()));
+}
+
+jstring javaStringOf(JNIEnv* env, std::string_view text) {
+  const std::u16string characters = utf16Of(text);
+  const std::vector<jchar> units(characters.begin(), characters.end());
+  return env->NewString(units.data(), static_cast<jsize>(units.size()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <jni.h>
+
 #include <string>
 #include <string_view>
 
@@ -8,3 +10,10 @@
 
 std::u16string utf16Of(std::string_view text);
 std::string utf8Of(std::u16string_view text);
+
+// The virtual machine's own UTF-8 is not the real one, so texts cross as UTF-16, here and nowhere else.
+
+/// A Java string in UTF-8; a null one is empty.
+std::string textOf(JNIEnv* env, jstring string);
+/// A new local reference, or null with an exception pending.
+jstring javaStringOf(JNIEnv* env, std::string_view text);
