@@ -13,31 +13,12 @@
 #include "tests/support/test_game.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-class Stores : public testing::Test {
- protected:
-  Stores() {
-    setLogSink([this](LogLevel, const std::string& line) { log.push_back(line); });
-  }
-  ~Stores() override { setLogSink({}); }
-
-  Store reopen() const { return Store(folder.path()); }
-  void flushCoins(int coins) const {
-    Store store = reopen();
-    store.setInt("coins", coins);
-    ASSERT_TRUE(store.flush());
-  }
-
-  drive::TemporaryFolder folder;
-  std::string file = folder.path() + "progress.txt";
-  std::string spare = file + ".spare";
-  std::vector<std::string> log;
-};
 
 // Ways for a file to fail that stop root as well: a link to itself cannot be opened, and every read of the
 // reading process's own memory from address 0 fails with EIO.
@@ -62,6 +43,44 @@ void mend(const std::string& path) {
   std::filesystem::remove(path);
   std::filesystem::rename(path + ".held", path);
 }
+
+class Stores : public testing::Test {
+ protected:
+  Stores() {
+    setLogSink([this](LogLevel, const std::string& line) { log.push_back(line); });
+  }
+  ~Stores() override { setLogSink({}); }
+
+  Store reopen() const { return Store(folder.path()); }
+  void emptyFolder() const {
+    std::filesystem::remove_all(folder.path());
+    std::filesystem::create_directory(folder.path());
+  }
+  /// An empty folder but for a store that holds `coins`, with a fault in each copy.
+  void startWith(int coins, Fault mainFault, Fault spareFault) const {
+    emptyFolder();
+    flushCoins(coins);
+    inflict(file, mainFault);
+    inflict(spare, spareFault);
+  }
+  void flushCoins(int coins) const {
+    Store store = reopen();
+    store.setInt("coins", coins);
+    ASSERT_TRUE(store.flush());
+  }
+
+  drive::TemporaryFolder folder;
+  std::string file = folder.path() + "progress.txt";
+  std::string spare = file + ".spare";
+  std::vector<std::string> log;
+};
+
+std::string faultsNamed(Fault main, Fault spare) {
+  return std::string("main ") + kFaultNames[int(main)] + ", spare " + kFaultNames[int(spare)];
+}
+
+// What the store wrote before it numbered its flushes.
+constexpr std::string_view kUnnumberedFile = "checksum 3969dd7d\n\"My_Coins\" \"77\"\n\"My_Level\" \"4\"\n";
 
 TEST_F(Stores, KeepWhatWasFlushedAndNothingElse) {
   Store store = reopen();
@@ -155,19 +174,15 @@ TEST_F(Stores, AFileThatCannotBeReadIsNeverSetAsideWrittenOverOrHiddenByAFreshOn
     Fault main, spare;
     int coins;  // while the fault lasts
     bool saves;
+    int afterwards;  // once the file can be read again
   } cases[] = {
-      {kReadFails, kReadFails, 0, false}, {kOpenFails, kOpenFails, 0, false},
-      {kReadFails, kNone, 120, true},     {kOpenFails, kAbsent, 0, true},
-      {kAbsent, kReadFails, 0, false},    {kDamaged, kOpenFails, 0, false},
+      {kReadFails, kReadFails, 0, false, 120}, {kOpenFails, kOpenFails, 0, false, 120},
+      {kReadFails, kNone, 120, true, 999},     {kOpenFails, kAbsent, 0, true, 120},
+      {kAbsent, kReadFails, 0, false, 120},    {kDamaged, kOpenFails, 0, false, 120},
   };
-  for (const auto& [mainFault, spareFault, coins, saves] : cases) {
-    SCOPED_TRACE(testing::Message() << "main " << kFaultNames[int(mainFault)] << ", spare "
-                                    << kFaultNames[int(spareFault)]);
-    std::filesystem::remove_all(folder.path());
-    std::filesystem::create_directory(folder.path());
-    flushCoins(120);
-    inflict(file, mainFault);
-    inflict(spare, spareFault);
+  for (const auto& [mainFault, spareFault, coins, saves, afterwards] : cases) {
+    SCOPED_TRACE(faultsNamed(mainFault, spareFault));
+    startWith(120, mainFault, spareFault);
     log.clear();
 
     Store store = reopen();
@@ -181,8 +196,113 @@ TEST_F(Stores, AFileThatCannotBeReadIsNeverSetAsideWrittenOverOrHiddenByAFreshOn
       EXPECT_FALSE(std::filesystem::exists(path + ".damaged-1")) << path << " was set aside";
       mend(path);
     }
-    EXPECT_EQ(reopen().getInt("coins"), 120);
+    EXPECT_EQ(reopen().getInt("coins"), afterwards);
   }
+}
+
+TEST_F(Stores, ALaunchAfterAPassingFaultTakesTheCopyThatWasSavedMeanwhile) {
+  using enum Fault;
+  const std::pair<Fault, Fault> cases[] = {
+      {kReadFails, kNone}, {kOpenFails, kNone}, {kNone, kReadFails}, {kNone, kOpenFails}};
+  for (const auto& [mainFault, spareFault] : cases) {
+    SCOPED_TRACE(faultsNamed(mainFault, spareFault));
+    startWith(77, mainFault, spareFault);
+    {
+      Store whileItLasts = reopen();
+      EXPECT_EQ(whileItLasts.getInt("coins"), 77);
+      whileItLasts.setInt("coins", 99);
+      EXPECT_TRUE(whileItLasts.flush());
+    }
+    const std::string& faulty = mainFault != kNone ? file : spare;
+    EXPECT_TRUE(std::filesystem::is_symlink(faulty)) << "the file that could not be read was written over";
+    mend(faulty);
+    log.clear();
+
+    for (int launch = 0; launch < 2; ++launch) {
+      Store store = reopen();
+      EXPECT_EQ(store.getInt("coins"), 99 + launch) << "launch " << launch;
+      store.setInt("coins", 100 + launch);
+      EXPECT_TRUE(store.flush());
+      EXPECT_EQ(readFile(file), readFile(spare)) << "both copies are written again";
+    }
+    const auto tookTheSpare =
+        Contains(AllOf(HasSubstr("newer"), HasSubstr("generation 2"), HasSubstr("generation 1")));
+    if (mainFault != kNone) {
+      EXPECT_THAT(log, tookTheSpare);
+    } else {
+      EXPECT_THAT(log, Not(tookTheSpare));
+    }
+  }
+}
+
+TEST_F(Stores, AnUnnumberedCopyIsTheOlderAndADamagedOneIsSetAsideBesideAGoodOne) {
+  std::string numbered;
+  {
+    const drive::TemporaryFolder other;
+    Store store(other.path());
+    store.setInt("My_Coins", 99);
+    ASSERT_TRUE(store.flush());
+    numbered = *readFile(other.path() + "progress.txt");
+  }
+  const std::string unnumbered(kUnnumberedFile), damaged = "checksum 0\n";
+  const struct {
+    const std::string &main, &spare;
+    int coins;
+  } cases[] = {
+      {unnumbered, unnumbered, 77}, {unnumbered, numbered, 99}, {numbered, unnumbered, 99},
+      {numbered, damaged, 99},      {damaged, numbered, 99},
+  };
+  for (const auto& [mainBytes, spareBytes, coins] : cases) {
+    SCOPED_TRACE(testing::Message() << "main " << mainBytes << ", spare " << spareBytes);
+    emptyFolder();
+    ASSERT_TRUE(writeFileAtomically(file, mainBytes));
+    ASSERT_TRUE(writeFileAtomically(spare, spareBytes));
+    log.clear();
+
+    Store store = reopen();
+    EXPECT_EQ(store.getInt("My_Coins"), coins);
+    for (const auto& [path, bytes] : {std::pair(file, &mainBytes), std::pair(spare, &spareBytes)}) {
+      if (bytes != &damaged) continue;
+      EXPECT_THAT(log, Contains(HasSubstr(path + " is damaged")));
+      EXPECT_EQ(readFile(path + ".damaged-1"), damaged);
+    }
+    store.setInt("My_Coins", coins + 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(readFile(file), readFile(spare));
+    EXPECT_EQ(reopen().getInt("My_Coins"), coins + 1);
+  }
+
+  // What is saved from nothing beside a copy that cannot be read never outranks that copy.
+  emptyFolder();
+  ASSERT_TRUE(writeFileAtomically(file, unnumbered));
+  inflict(file, Fault::kReadFails);
+  Store fromNothing = reopen();
+  fromNothing.setInt("My_Coins", 5);
+  EXPECT_TRUE(fromNothing.flush());
+  mend(file);
+  EXPECT_EQ(reopen().getInt("My_Coins"), 77);
+}
+
+TEST_F(Stores, ALaunchRemovesTheUniqueFilesThatKilledFlushesLeftAndNothingElse) {
+  const std::string leftovers[] = {file + ".new-a1B2c3", file + ".new-zzzzzz", spare + ".new-Q9q9Q9"};
+  const std::string others[] = {
+      file + ".new-a1B2c",
+      file + ".new-a1B2c3d",
+      file + ".new",
+      file + ".old-a1B2c3",
+      file + ".damaged-1",
+      spare + ".new-abc",
+      folder.path() + "notes.txt.new-a1B2c3",
+  };
+  flushCoins(77);
+  for (const auto& path : leftovers) ASSERT_TRUE(writeFileAtomically(path, "half"));
+  for (const auto& path : others) ASSERT_TRUE(writeFileAtomically(path, "kept"));
+  std::filesystem::create_directory(file + ".new-folder");
+
+  EXPECT_EQ(reopen().getInt("coins"), 77);
+  for (const auto& path : leftovers) EXPECT_FALSE(std::filesystem::exists(path)) << path;
+  for (const auto& path : others) EXPECT_EQ(readFile(path), "kept") << path;
+  EXPECT_TRUE(std::filesystem::is_directory(file + ".new-folder"));
 }
 
 TEST_F(Stores, WhatIsNoPlainFileOrIsFarTooLargeIsDamagedAtOnce) {
@@ -213,11 +333,17 @@ TEST_F(Stores, WhatIsNoPlainFileOrIsFarTooLargeIsDamagedAtOnce) {
   }
 }
 
-TEST_F(Stores, AFolderWhereTheNewFileIsWrittenStopsNoFlush) {
+TEST_F(Stores, AFolderWhereTheNewFileIsWrittenStopsNoFlushAndChangesNoMode) {
+  const auto mode = [](const std::string& path) {
+    return static_cast<int>(std::filesystem::status(path).permissions());
+  };
+  flushCoins(110);
+  const auto usualMode = mode(file);
   std::filesystem::create_directory(file + ".new");
   flushCoins(120);
   flushCoins(130);
   EXPECT_EQ(reopen().getInt("coins"), 130);
+  EXPECT_EQ(mode(file), usualMode);
   EXPECT_TRUE(std::filesystem::is_directory(file + ".new"));
   EXPECT_THAT(log, Not(Contains(HasSubstr("Could not"))));
 }

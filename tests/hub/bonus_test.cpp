@@ -31,6 +31,7 @@ TEST(Bonus, PrizesFollowTheOdds) {
                {2, 50, 10}, {2, 51, 30}, {9, 80, 30},  {9, 81, 50}};
   for (const auto& [taken, percentile, prize] : cases) {
     EXPECT_EQ(rules::bonusPrize(taken, percentile), prize) << taken << " taken, drawing " << percentile;
+    EXPECT_LE(prize, progress::kLargestPrize) << "a promise of it would not be paid in full";
   }
 }
 

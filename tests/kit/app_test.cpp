@@ -81,6 +81,23 @@ TEST(Progress, APaymentReachesTheDiskOnlyTogetherWithWhatItBought) {
   EXPECT_EQ(flushes.take(), 1);
 }
 
+TEST(Progress, AStoredPromisePaysAtMostWhatTheGameCouldHavePromised) {
+  int mostPromised = 0;
+  {
+    TestGame game;
+    for (int prize = 0; prize < 100; ++prize) progress::promiseCoins(progress::kLargestPrize);
+    mostPromised = Store(files().writableFolder()).getInt("Promised_Coins");
+  }
+  const std::pair<const char*, int> cases[] = {{"2000000000", mostPromised}, {"30", 30}, {"-7", 0}};
+  for (const auto& [promised, paid] : cases) {
+    SCOPED_TRACE(promised);
+    TestGame game({.store = {{"My_Coins", "5"}, {"Promised_Coins", promised}}});
+    EXPECT_EQ(progress::coins(), 5 + paid);
+    game.restart();
+    EXPECT_EQ(progress::coins(), 5 + paid);
+  }
+}
+
 TEST(SharedService, ResetKeepsTheSwitchTheClinicCaseAndTheSlots) {
   TestGame game;
   GameSharedService& shared = *GameSharedService::getGameInstance();

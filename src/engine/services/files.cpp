@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <random>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -15,10 +17,13 @@
 namespace engine {
 namespace {
 
+constexpr mode_t kFileMode = 0644;
+
 class Descriptor {
  public:
   explicit Descriptor(int number) : number_(number) {}
-  Descriptor(const std::string& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  Descriptor(const std::string& path, int flags)
+      : number_(::open(path.c_str(), flags | O_CLOEXEC, kFileMode)) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
@@ -53,6 +58,28 @@ bool readAll(const Descriptor& file, std::string& bytes, std::size_t largest) {
     if (bytes.size() > largest) return false;
   }
   return true;
+}
+
+constexpr std::string_view kUniqueSuffix = ".new-";
+constexpr std::size_t kUniqueLength = 6;
+
+/// Creates a file of a name of its own, `stem` and six characters, with the same mode as every other file
+/// written here (a temporary file's maker would give it one that only its owner can read).
+int createUnique(std::string& name, const std::string& stem) {
+  static constexpr std::string_view kLetters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  // Not the game's random source: drawing from it would change what a seed replays.
+  static thread_local std::mt19937 draw{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+  int file = -1;
+  for (int attempt = 0; attempt < 100 && file < 0; ++attempt) {
+    name = stem;
+    for (std::size_t i = 0; i < kUniqueLength; ++i) name += kLetters[letter(draw)];
+    file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+    if (file < 0 && errno != EEXIST) break;
+  }
+  if (file < 0) name.clear();  // nothing of ours to remove
+  return file;
 }
 
 std::string asFolder(std::string path) {
@@ -91,8 +118,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
   file.emplace(aside, O_WRONLY | O_CREAT | O_TRUNC);
   if (!file->isOpen()) {
     // Something that cannot be written, a folder say, may be in the way: a name of its own goes beside it.
-    aside += "-XXXXXX";
-    file.emplace(::mkostemp(aside.data(), O_CLOEXEC));
+    file.emplace(createUnique(aside, path + std::string(kUniqueSuffix)));
   }
   if (!writeAndSync(*file, bytes) || ::rename(aside.c_str(), path.c_str()) != 0) {
     ::unlink(aside.c_str());
@@ -102,6 +128,21 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
   const Descriptor folder(std::filesystem::path(path).parent_path() / ".", O_RDONLY | O_DIRECTORY);
   if (folder.isOpen()) ::fsync(folder.number());
   return true;
+}
+
+void removeLeftoversOfWrites(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const std::string stem = target.filename().string() + std::string(kUniqueSuffix);
+  std::error_code error;
+  for (fs::directory_iterator entry(target.parent_path(), error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() == stem.size() + kUniqueLength && name.starts_with(stem) &&
+        fs::is_regular_file(entry->symlink_status(error))) {
+      fs::remove(entry->path(), error);
+    }
+  }
 }
 
 Files::Files(std::string assetRoot, std::string writableFolder)

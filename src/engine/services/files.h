@@ -22,8 +22,13 @@ struct PlainFile {
 /// Opening never waits, so that nothing but a plain file at the path is read, nor more than `largest` bytes.
 PlainFile readPlainFile(const std::string& path, std::size_t largest);
 
-/// Writes aside, syncs and renames: whatever happens, the path holds its old content or all of the new.
+/// Writes aside, syncs and renames: whatever happens, the path holds its old content or all of the new. The
+/// file aside is `path.new`, or `path.new-` and six characters when that name cannot be written; a kill
+/// before the rename leaves it behind.
 [[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+/// Removes the files aside of unique names that `writeFileAtomically(path, …)` left behind, and nothing else.
+void removeLeftoversOfWrites(const std::string& path);
 
 /// Where the asset pack and the player's files are. Asset names are relative to the pack's root; a name that
 /// starts with a slash is a path of the file system.

@@ -1,5 +1,6 @@
 #include "engine/services/store.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -22,7 +23,15 @@ constexpr std::size_t kLargestFile = 1 << 20;
 
 enum class Reading { Absent, Unreadable, Damaged, Good };
 
-// The file is a line with the checksum of the rest, then one `"key" "value"` line for each entry.
+// The file is a line with the checksum of the rest, then one `"key" "value"` line for each entry. The first
+// entry numbers the flush that wrote it, one higher each time, so that the newer of the two copies is known
+// whatever the clock did; a file of a build that did not number its flushes counts as the oldest.
+constexpr const char* kGenerationKey = "Store_Generation";
+
+struct Copy {
+  Values values;
+  std::uint64_t generation = 0;
+};
 
 std::string checksumLine(std::string_view body) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
@@ -30,19 +39,29 @@ std::string checksumLine(std::string_view body) {
   return format("checksum %08x\n", hash);
 }
 
-std::string encode(const Values& values) {
+std::string encode(const Values& values, std::uint64_t generation) {
   std::ostringstream body;
-  for (const auto& [key, value] : values) body << std::quoted(key) << ' ' << std::quoted(value) << '\n';
+  const auto line = [&](const std::string& key, const std::string& value) {
+    body << std::quoted(key) << ' ' << std::quoted(value) << '\n';
+  };
+  line(kGenerationKey, std::to_string(generation));
+  for (const auto& [key, value] : values) {
+    if (key != kGenerationKey) line(key, value);
+  }
   return checksumLine(body.view()) + body.str();
 }
 
-std::optional<Values> decode(const std::string& bytes) {
+std::optional<Copy> decode(const std::string& bytes) {
   const std::string body = bytes.substr(bytes.find('\n') + 1);
   if (bytes != checksumLine(body) + body) return std::nullopt;
-  Values values;
+  Copy copy;
   std::istringstream lines(body);
-  for (std::string key, value; lines >> std::quoted(key) >> std::quoted(value);) values[key] = value;
-  return values;
+  for (std::string key, value; lines >> std::quoted(key) >> std::quoted(value);) copy.values[key] = value;
+  if (const auto number = copy.values.extract(kGenerationKey)) {
+    const std::string& digits = number.mapped();
+    std::from_chars(digits.data(), digits.data() + digits.size(), copy.generation);
+  }
+  return copy;
 }
 
 void setAside(const std::string& path) {
@@ -56,8 +75,8 @@ void setAside(const std::string& path) {
   logError("The store " + path + " is damaged" + (error ? "" : "; it is kept as " + aside));
 }
 
-/// Takes the values of a good file, and sets a damaged one aside.
-Reading load(const std::string& path, Values& values) {
+/// Takes a good file, and sets a damaged one aside.
+Reading load(const std::string& path, Copy& copy) {
   const PlainFile file = readPlainFile(path, kLargestFile);
   switch (file.state) {
     case PlainFile::State::Absent: return Reading::Absent;
@@ -68,7 +87,7 @@ Reading load(const std::string& path, Values& values) {
     case PlainFile::State::Unfit: break;
     case PlainFile::State::Read:
       if (auto decoded = decode(file.bytes)) {
-        values = std::move(*decoded);
+        copy = std::move(*decoded);
         return Reading::Good;
       }
   }
@@ -86,14 +105,35 @@ Number parse(const std::optional<std::string>& text, Number fallback) {
 }  // namespace
 
 Store::Store(const std::string& folder) : path_(folder + "progress.txt"), sparePath_(path_ + ".spare") {
-  const Reading main = load(path_, values_);
-  if (main == Reading::Good) return;
-  const Reading spare = load(sparePath_, values_);
-  if (spare == Reading::Good) logError("Using the last good store, " + sparePath_);
+  removeLeftoversOfWrites(path_);
+  removeLeftoversOfWrites(sparePath_);
+  // Both copies are read: a flush that could reach only one of them left the other behind.
+  Copy main, spare;
+  const Reading mainReading = load(path_, main);
+  const Reading spareReading = load(sparePath_, spare);
+  const bool mainGood = mainReading == Reading::Good;
+  const bool spareGood = spareReading == Reading::Good;
+  if (spareGood && (!mainGood || spare.generation > main.generation)) {
+    if (!mainGood) {
+      logError("Using the last good store, " + sparePath_);
+    } else {
+      logError(format("Using the spare store %s, generation %llu, newer than %s, generation %llu",
+                      sparePath_.c_str(), static_cast<unsigned long long>(spare.generation), path_.c_str(),
+                      static_cast<unsigned long long>(main.generation)));
+    }
+    values_ = std::move(spare.values);
+  } else if (mainGood) {
+    values_ = std::move(main.values);
+  }
+  generation_ = std::max(main.generation, spare.generation);
+  // What is saved from nothing beside a file that cannot be read is numbered as the oldest, so that the file
+  // is taken again once it can be read, whatever its number.
+  numbered_ =
+      mainGood || spareGood || (mainReading != Reading::Unreadable && spareReading != Reading::Unreadable);
   // A file that cannot be read may hold the progress. It is not written over, and no new main file is made
-  // while the spare cannot be read, since that would be read before the spare at every later launch.
-  keepMain_ = main == Reading::Unreadable || spare == Reading::Unreadable;
-  keepSpare_ = spare == Reading::Unreadable;
+  // beside a spare that cannot be read, since that new file could be taken for the newer copy.
+  keepMain_ = mainReading == Reading::Unreadable || (spareReading == Reading::Unreadable && !mainGood);
+  keepSpare_ = spareReading == Reading::Unreadable;
   if (keepMain_ && keepSpare_) logError("The store is left as it is, and this session saves nothing");
 }
 
@@ -122,7 +162,7 @@ void Store::setBool(const std::string& key, bool value) { setText(key, value ? "
 
 bool Store::flush() {
   if (keepMain_ && keepSpare_) return false;
-  const std::string bytes = encode(values_);
+  const std::string bytes = encode(values_, numbered_ ? ++generation_ : 0);
   if (!keepMain_ && !writeFileAtomically(path_, bytes)) {
     logError("Could not write the store " + path_);
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -10,9 +11,9 @@ namespace engine {
 /// gives the fallback.
 ///
 /// Nothing reaches the disk before `flush`, which is atomic and durable. The file carries a checksum and has
-/// a spare copy: a damaged file is set aside under another name and the spare is used. A file that cannot be
-/// read is not damaged: it is left as it is and never written over, and the game plays on from the spare, or
-/// from nothing, saving what it can without hiding that file.
+/// a spare copy, and each launch plays from the newer of the two: a damaged copy is set aside under another
+/// name. A file that cannot be read is not damaged: it is left as it is and never written over, and the game
+/// plays on from the other copy, or from nothing, saving what it can without hiding that file.
 class Store {
  public:
   /// `folder` ends with a slash.
@@ -36,6 +37,9 @@ class Store {
   std::string path_;
   std::string sparePath_;
   std::map<std::string, std::string> values_;
+  // The number of the last flush, of this session's or of the copies read.
+  std::uint64_t generation_ = 0;
+  bool numbered_ = true;
   // Not written this session.
   bool keepMain_ = false;
   bool keepSpare_ = false;

@@ -57,7 +57,7 @@ void payPromisedCoins() {
   const int promised = store().getInt(kPromisedCoins);
   if (promised <= 0) return;
   store().setInt(kPromisedCoins, 0);
-  addCoins(promised);
+  addCoins(std::min(promised, kMostPromised + kLargestPrize));
 }
 
 bool spendCoins(int price, const std::function<void()>& deliver) {

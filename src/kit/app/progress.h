@@ -10,6 +10,8 @@ namespace progress {
 inline constexpr int kFirstLevel = 1;
 inline constexpr int kLastLevel = 5;
 inline constexpr int kBonusLimit = 10;
+/// No reward is larger: the daily bonus's best chest.
+inline constexpr int kLargestPrize = 50;
 
 /// Runs `changes` and saves all that they change in one flush, so that a kill cannot come between them. Calls
 /// may nest: the outermost one flushes.
@@ -20,7 +22,8 @@ int coins();
 void addCoins(int amount);
 /// Saves a reward that has been won but is not in the balance yet, so that it outlives the process.
 void promiseCoins(int amount);
-/// Moves the promised coins, if there are any, into the balance.
+/// Moves the promised coins, if there are any, into the balance: never more than the game could have
+/// promised, whatever the store says.
 void payPromisedCoins();
 /// Takes the price from the balance as it is now; false, with nothing taken, when that is too little.
 /// What `deliver` unlocks is saved together with the payment, so a kill cannot come between the two.
