@@ -20,6 +20,7 @@ refuses "--size needs a value" --size
 refuses "--size needs an upright window" --size 800x600
 refuses "--size needs an upright window" --size large
 refuses "--data needs a folder" --data ""
+refuses "--assets needs a folder" --assets ""
 refuses "there is no asset pack" --assets "$scratch"
 LC_ALL=C refuses "cannot spell" --data "$scratch/bébé"
 refuses "there is no display"
