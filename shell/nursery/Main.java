@@ -2,7 +2,10 @@ package nursery;
 
 import java.io.IOException;
 import java.nio.channels.FileChannel;
+import java.nio.file.AccessDeniedException;
+import java.nio.file.FileSystemException;
 import java.nio.file.Files;
+import java.nio.file.LinkOption;
 import java.nio.file.Path;
 import java.nio.file.StandardOpenOption;
 import java.util.List;
@@ -28,7 +31,8 @@ public final class Main {
     }
   }
 
-  private static void play(Options options) throws Refusal {
+  /** An error that is no refusal, from the window or the game, ends the game as what it is, with its trace. */
+  private static void play(Options options) throws Refusal, IOException {
     if (!Files.isRegularFile(options.assets.resolve("ui_bg_kj.jpg"))) {
       throw new Refusal("there is no asset pack in " + options.assets);
     }
@@ -38,23 +42,49 @@ public final class Main {
     if (noDisplay != null) {
       throw new Refusal("cannot open a window: " + noDisplay);
     }
-    Path album = options.data.resolve("album");
-    try (FileChannel lock = openLock(album)) {
-      // Two copies would overwrite each other's coins.
-      if (lock.tryLock() == null) {
-        throw new Refusal("another copy is already playing with " + options.data);
-      }
+    FileChannel lock = lockData(options.data);
+    try (lock) {
       openWindow(options);
-      run(options, new Desktop(album));
+      run(options, new Desktop(options.data.resolve("album")));
       Surface.close();
-    } catch (IOException error) {
-      throw new Refusal("cannot keep progress in " + options.data);
     }
   }
 
-  private static FileChannel openLock(Path album) throws IOException {
-    Files.createDirectories(album);
-    return FileChannel.open(album.resolveSibling("lock"), StandardOpenOption.CREATE, StandardOpenOption.WRITE);
+  /** Makes the data folder and takes it for this copy: two copies would overwrite each other's coins. */
+  private static FileChannel lockData(Path data) throws Refusal {
+    Path album = data.resolve("album");
+    try {
+      Files.createDirectories(album);
+      FileChannel lock = FileChannel.open(data.resolve("lock"), StandardOpenOption.CREATE, StandardOpenOption.WRITE);
+      if (lock.tryLock() == null) {
+        lock.close();
+        throw new Refusal("another copy is already playing with " + data);
+      }
+      return lock;
+    } catch (IOException error) {
+      throw new Refusal("cannot keep progress in " + data + ": " + whyNot(album, error));
+    }
+  }
+
+  /** Why a folder cannot be made or written, in a parent's words where there are some. */
+  private static String whyNot(Path folder, IOException error) {
+    Path existing = folder;
+    while (!Files.exists(existing, LinkOption.NOFOLLOW_LINKS) && existing.getParent() != null) {
+      existing = existing.getParent();
+    }
+    if (!Files.isDirectory(existing)) {
+      return existing + " is a file, not a folder";
+    }
+    if (error instanceof AccessDeniedException) {
+      return "permission denied";
+    }
+    // Not writable, and not for want of permission: the disk takes no writes. The file store's own read-only flag
+    // would miss a folder that is mounted read-only by itself.
+    if (!Files.isWritable(existing)) {
+      return "the disk is read-only";
+    }
+    String reason = error instanceof FileSystemException failure ? failure.getReason() : error.getMessage();
+    return reason != null ? reason : error.toString();
   }
 
   private static void openWindow(Options options) throws Refusal {

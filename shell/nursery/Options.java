@@ -24,7 +24,7 @@ final class Options {
       switch (option) {
         case "--size" -> readSize(valueOf(option, words));
         case "--data" -> data = folderOf(option, valueOf(option, words));
-        case "--assets" -> assets = pathOf(valueOf(option, words));
+        case "--assets" -> assets = folderOf(option, valueOf(option, words));
         case "--verbose" -> verbose = true;
         default -> throw new Refusal("unknown option " + option + "; ./play --help lists them");
       }
