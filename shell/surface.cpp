@@ -1,15 +1,12 @@
 // The native half of `nursery.Surface`: a window, its GL context and its events, from SDL.
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
 #include <jni.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "kit/bridge/java_text.h"
 
@@ -49,95 +46,6 @@ constexpr Uint32 kBothKeys =
     SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
 
 SDL_Window* window = nullptr;
-
-/// Where the game's picture shows, in pixels from the window's top left; nothing while it fills the window.
-std::optional<SDL_Rect> gamePlace;
-
-constexpr const char* kCopyVertexShader = R"(
-  attribute vec2 corner;
-  varying vec2 texel;
-  void main() {
-    texel = corner;
-    gl_Position = vec4(2.0 * corner - 1.0, 0.0, 1.0);
-  })";
-
-constexpr const char* kCopyFragmentShader = R"(
-  #ifdef GL_FRAGMENT_PRECISION_HIGH
-  precision highp float;
-  #else
-  precision mediump float;
-  #endif
-  uniform sampler2D picture;
-  varying vec2 texel;
-  void main() { gl_FragColor = texture2D(picture, texel); })";
-
-/// Moves the picture that the game has drawn at the bottom left of the window to its place, on black. The
-/// game sets all the GL state that it draws with as it draws, so none of this needs undoing.
-class PictureMover {
- public:
-  void move(const SDL_Rect& place, int windowHeight) {
-    if (!ready_) ready_ = build();
-    if (!*ready_) return;
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    if (size_.x != place.w || size_.y != place.h) {
-      size_ = {place.w, place.h};
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, place.w, place.h, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-    }
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, place.w, place.h);
-
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(place.x, windowHeight - place.y - place.h, place.w, place.h);
-    glUseProgram(program_);
-    glBindBuffer(GL_ARRAY_BUFFER, corners_);
-    glEnableVertexAttribArray(kCorner);
-    glVertexAttribPointer(kCorner, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  }
-
- private:
-  static constexpr GLuint kCorner = 0;
-
-  bool build() {
-    program_ = glCreateProgram();
-    for (const auto& [type, source] : {std::pair{GL_VERTEX_SHADER, kCopyVertexShader},
-                                       std::pair{GL_FRAGMENT_SHADER, kCopyFragmentShader}}) {
-      const GLuint shader = glCreateShader(type);
-      glShaderSource(shader, 1, &source, nullptr);
-      glCompileShader(shader);
-      glAttachShader(program_, shader);
-      glDeleteShader(shader);
-    }
-    glBindAttribLocation(program_, kCorner, "corner");
-    glLinkProgram(program_);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-      std::fprintf(stderr, "The shell cannot centre the game: its shader could not be built\n");
-      return false;
-    }
-
-    constexpr std::array<GLfloat, 8> kCorners{0, 0, 1, 0, 0, 1, 1, 1};
-    glGenBuffers(1, &corners_);
-    glBindBuffer(GL_ARRAY_BUFFER, corners_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners.data(), GL_STATIC_DRAW);
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-      glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-      glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-    return true;
-  }
-
-  std::optional<bool> ready_;
-  GLuint program_ = 0;
-  GLuint corners_ = 0;
-  GLuint texture_ = 0;
-  SDL_Point size_{};
-};
 
 /// Left to itself SDL falls back on a driver that shows nothing, and the game would run unseen.
 /// SDL_VIDEODRIVER still overrides this.
@@ -259,17 +167,7 @@ JNIEXPORT jint Java_nursery_Surface_width(JNIEnv*, jclass) { return drawableSize
 
 JNIEXPORT jint Java_nursery_Surface_height(JNIEnv*, jclass) { return drawableSize().y; }
 
-JNIEXPORT void Java_nursery_Surface_placeGame(JNIEnv*, jclass, jint x, jint y, jint width, jint height) {
-  const SDL_Point whole = drawableSize();
-  const bool fills = x == 0 && y == 0 && width == whole.x && height == whole.y;
-  gamePlace = fills ? std::nullopt : std::optional(SDL_Rect{x, y, width, height});
-}
-
-JNIEXPORT void Java_nursery_Surface_swap(JNIEnv*, jclass) {
-  static PictureMover mover;
-  if (gamePlace) mover.move(*gamePlace, drawableSize().y);
-  SDL_GL_SwapWindow(window);
-}
+JNIEXPORT void Java_nursery_Surface_swap(JNIEnv*, jclass) { SDL_GL_SwapWindow(window); }
 
 JNIEXPORT jboolean Java_nursery_Surface_next(JNIEnv* env, jclass, jboolean wait, jintArray kindAndId,
                                              jfloatArray position) {

@@ -13,6 +13,10 @@ final class Game {
   /** Starts the game; called again, it says that the GL context is a new one. */
   static native void init(int width, int height);
 
+  /**
+   * The surface has a new size. The game keeps the shape that it was laid out for: on a surface of another shape it
+   * shows as large as fits, centred between black bars, and a finger that goes down on a bar is not its.
+   */
   static native void resize(int width, int height);
 
   /** Lets the time since the last frame pass, and draws. */

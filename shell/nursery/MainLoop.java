@@ -14,10 +14,6 @@ final class MainLoop {
 
   private final Desktop desktop;
   private final KeyboardTilt tilt = new KeyboardTilt();
-
-  /** No event has been read since the game started, so the surface still has the size it was laid out for. */
-  private final Letterbox letterbox = new Letterbox(Surface.width(), Surface.height());
-
   private boolean announceFirstFrame;
   private boolean closed;
   private boolean minimised;
@@ -80,12 +76,12 @@ final class MainLoop {
       case QUIT -> closed = true;
       case MINIMISED -> minimised = true;
       case RESTORED -> minimised = false;
-      case RESIZED -> letterbox.resize(Surface.width(), Surface.height());
+      case RESIZED -> Game.resize(Surface.width(), Surface.height());
       case FOCUS_GAINED -> desktop.focus(true);
       case FOCUS_LOST -> desktop.focus(false);
-      case FINGER_DOWN -> letterbox.fingerDown(event.id(), event.x(), event.y());
-      case FINGER_MOVE -> letterbox.fingerMove(event.id(), event.x(), event.y());
-      case FINGER_UP -> letterbox.fingerUp(event.id(), event.x(), event.y());
+      case FINGER_DOWN -> Game.fingerDown(event.id(), event.x(), event.y());
+      case FINGER_MOVE -> Game.fingerMove(event.id(), event.x(), event.y());
+      case FINGER_UP -> Game.fingerUp(event.id(), event.x(), event.y());
       case KEY_DOWN -> press(event.key());
       case KEY_UP -> tilt.release(event.key());
     }

@@ -45,12 +45,6 @@ final class Surface {
 
   static native int height();
 
-  /**
-   * Where the following frames show the picture that the game draws in a surface of width by height, in pixels from
-   * the top left; the rest of the window is black. Until it is called the picture fills the window.
-   */
-  static native void placeGame(int x, int y, int width, int height);
-
   static native void swap();
 
   /** A modal dialog, with one button when {@code no} is empty. */

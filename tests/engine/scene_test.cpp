@@ -117,3 +117,36 @@ TEST_F(Scenes, SpritesTurnAboutTheirAnchorAndLayersArePlacedByTheirCorner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Window, OnASurfaceOfAnotherShapeItKeepsItsOwnCentredAndOnlyItTakesFingers) {
+  const struct {
+    Size design;
+    int width, height;
+    PixelArea window;
+  } cases[] = {
+      {{320, 320 * 800 / 480.0f}, 480, 800, {0, 0, 480, 800}},
+      {{320, 320 * 1920 / 1080.0f}, 1080, 1920, {0, 0, 1080, 1920}},
+      {{320, 480}, 600, 480, {140, 0, 320, 480}},
+      {{320, 480}, 320, 700, {0, 110, 320, 480}},
+      {{320, 480}, 800, 601, {199, 0, 401, 601}},
+  };
+  for (const auto& [design, width, height, window] : cases) {
+    SCOPED_TRACE(testing::Message() << width << " x " << height);
+    Director surface(width, height);
+    surface.setDesignSize(design);
+    EXPECT_EQ(surface.windowArea(), window);
+  }
+
+  Director wide(600, 480);
+  wide.setDesignSize({320, 480});
+  EXPECT_EQ(wide.pointAt(139, 240), std::nullopt);
+  EXPECT_EQ(wide.pointAt(460, 240), std::nullopt);
+  EXPECT_EQ(wide.pointAt(140, 0), Vec2(0, 480));
+  EXPECT_EQ(wide.pointAt(300, 240), Vec2(160, 240));
+  EXPECT_EQ(wide.nearestPointAt(20, 500), Vec2(0, 0));
+  EXPECT_EQ(wide.nearestPointAt(590, 120), Vec2(320, 360));
+}
+
+}  // namespace

@@ -35,6 +35,16 @@ struct Size {
   constexpr Vec2 center() const { return at(0.5f, 0.5f); }
 };
 
+/// A rectangle of whole pixels, from the bottom left of what holds it.
+struct PixelArea {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  constexpr bool operator==(const PixelArea&) const = default;
+};
+
 /// An upright rectangle. Its edges belong to it.
 struct Rect {
   float x = 0;

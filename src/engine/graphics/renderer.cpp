@@ -113,8 +113,12 @@ bool Renderer::supports(const std::string& extension) {
   return names && format(" %s ", names).find(format(" %s ", extension.c_str())) != std::string::npos;
 }
 
-void Renderer::beginWindow(Size area, int pixelWidth, int pixelHeight) {
-  beginPass({.area = area, .pixelWidth = pixelWidth, .pixelHeight = pixelHeight});
+void Renderer::beginWindow(Size area, PixelArea place) {
+  beginPass({.area = area,
+             .pixelWidth = place.width,
+             .pixelHeight = place.height,
+             .pixelX = place.x,
+             .pixelY = place.y});
 }
 
 void Renderer::begin(TargetTexture& target) {
@@ -153,7 +157,7 @@ void Renderer::end() {
 void Renderer::applyPass() const {
   const Pass& pass = passes_.back();
   glBindFramebuffer(GL_FRAMEBUFFER, pass.framebuffer);
-  glViewport(0, 0, pass.pixelWidth, pass.pixelHeight);
+  glViewport(pass.pixelX, pass.pixelY, pass.pixelWidth, pass.pixelHeight);
   if (pass.clips.size() == 1) {
     glDisable(GL_SCISSOR_TEST);
     return;
@@ -166,7 +170,8 @@ void Renderer::applyPass() const {
     return static_cast<int>(std::lround(y / pass.area.height * pass.pixelHeight));
   };
   glEnable(GL_SCISSOR_TEST);
-  glScissor(column(clip.x), pass.isUpsideDown() ? pass.pixelHeight - row(clip.top()) : row(clip.y),
+  glScissor(pass.pixelX + column(clip.x),
+            pass.pixelY + (pass.isUpsideDown() ? pass.pixelHeight - row(clip.top()) : row(clip.y)),
             column(clip.right()) - column(clip.x), row(clip.top()) - row(clip.y));
 }
 

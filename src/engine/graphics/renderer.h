@@ -32,8 +32,8 @@ class Renderer {
   /// Whether the GPU has a GL extension.
   static bool supports(const std::string& extension);
 
-  /// `area` is the size in points that the surface's pixels show.
-  void beginWindow(Size area, int pixelWidth, int pixelHeight);
+  /// `area` is the size in points that the surface's pixels in `place` show.
+  void beginWindow(Size area, PixelArea place);
   void begin(TargetTexture& target);
   void end();
 
@@ -60,6 +60,8 @@ class Renderer {
     int pixelWidth = 0;
     int pixelHeight = 0;
     std::vector<Rect> clips;  // the first is the whole target
+    int pixelX = 0;           // where the target's pixels start in the framebuffer
+    int pixelY = 0;
 
     /// Textures keep their top row first, so they are drawn into upside down.
     bool isUpsideDown() const { return framebuffer != 0; }

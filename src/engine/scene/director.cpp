@@ -1,6 +1,7 @@
 #include "engine/scene/director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/clock.h"
 #include "engine/graphics/renderer.h"
@@ -26,6 +27,30 @@ Size Director::surfaceSize() const {
 void Director::setSurfaceSize(int width, int height) {
   surfaceWidth_ = width;
   surfaceHeight_ = height;
+}
+
+PixelArea Director::windowArea() const {
+  const PixelArea whole{0, 0, surfaceWidth_, surfaceHeight_};
+  if (designSize_.width <= 0 || designSize_.height <= 0) return whole;
+  const float scale = std::min(surfaceWidth_ / designSize_.width, surfaceHeight_ / designSize_.height);
+  // Rounded, a surface of the design size's shape is all window.
+  const int width = std::min(surfaceWidth_, static_cast<int>(std::lround(designSize_.width * scale)));
+  const int height = std::min(surfaceHeight_, static_cast<int>(std::lround(designSize_.height * scale)));
+  return {(surfaceWidth_ - width) / 2, (surfaceHeight_ - height) / 2, width, height};
+}
+
+std::optional<Vec2> Director::pointAt(float x, float y) const {
+  const PixelArea area = windowArea();
+  const float top = static_cast<float>(surfaceHeight_ - area.y - area.height);
+  const bool onWindow = x >= area.x && x < area.x + area.width && y >= top && y < top + area.height;
+  return onWindow ? std::optional(nearestPointAt(x, y)) : std::nullopt;
+}
+
+Vec2 Director::nearestPointAt(float x, float y) const {
+  const PixelArea area = windowArea();
+  const float fromLeft = (x - area.x) / area.width;
+  const float fromBottom = (surfaceHeight_ - y - area.y) / area.height;
+  return designSize_.at(std::clamp(fromLeft, 0.0f, 1.0f), std::clamp(fromBottom, 0.0f, 1.0f));
 }
 
 void Director::runScene(Scene* scene) {
@@ -97,7 +122,7 @@ void Director::gatherBusyNodes(Node& node) {
 }
 
 void Director::draw() {
-  renderer().beginWindow(designSize_, surfaceWidth_, surfaceHeight_);
+  renderer().beginWindow(designSize_, windowArea());
   renderer().clear(kBackdrop);
   if (running_) running_->visit(renderer(), {});
   if (fade_.scene) drawFade();

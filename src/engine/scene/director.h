@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/layer.h"
 
@@ -20,9 +21,18 @@ class Director {
   /// In pixels.
   Size surfaceSize() const;
   void setSurfaceSize(int width, int height);
-  /// How many points the surface shows; one for each pixel until it is set.
+  /// How many points the window shows; one for each pixel of the surface until it is set.
   Size designSize() const { return designSize_; }
   void setDesignSize(Size size) { designSize_ = size; }
+
+  /// Where the window shows on the surface. The game is laid out once, for the shape of the design size: a
+  /// surface of that shape is all window, and on a surface of another shape the window is the largest part of
+  /// that shape, centred between black bars, so that nothing is squashed.
+  PixelArea windowArea() const;
+  /// A position on the surface, in pixels from its top left, as a point of the window; none on a bar.
+  std::optional<Vec2> pointAt(float x, float y) const;
+  /// The same, where a position off the window gives the nearest point of its edge.
+  Vec2 nearestPointAt(float x, float y) const;
 
   /// The scene on the stage. It stays the same until a change that was asked for has happened.
   Scene* runningScene() const { return running_; }

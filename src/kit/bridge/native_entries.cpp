@@ -1,6 +1,9 @@
 // What the shell calls: the load hook and the native methods of `nursery.Game` and `nursery.PubShareService`.
 // All of them run on the shell's render thread, with its GL context current.
 
+#include <optional>
+#include <set>
+
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/director.h"
@@ -15,11 +18,9 @@ namespace {
 Platform configured;
 GameLauncher* launcher = nullptr;  // lives as long as the process
 
-/// From surface pixels, which start at the top left.
-Vec2 toPoints(float x, float y) {
-  const Size surface = director().surfaceSize();
-  return windowSize().at(x / surface.width, 1 - y / surface.height);
-}
+// The fingers that went down on the window. One that goes down on a bar beside it is not the game's; one that
+// strays onto a bar stays at the window's edge, as a finger does at a screen's.
+std::set<int> fingersOnWindow;
 
 void logEverything(LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
@@ -64,15 +65,19 @@ JNIEXPORT void Java_nursery_Game_frame(JNIEnv*, jclass, jdouble seconds) {
 }
 
 JNIEXPORT void Java_nursery_Game_fingerDown(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-  if (launcher) launcher->fingerDown(id, toPoints(x, y));
+  if (!launcher) return;
+  const std::optional<Vec2> point = director().pointAt(x, y);
+  if (!point) return;
+  fingersOnWindow.insert(id);
+  launcher->fingerDown(id, *point);
 }
 
 JNIEXPORT void Java_nursery_Game_fingerMove(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-  if (launcher) launcher->fingerMove(id, toPoints(x, y));
+  if (launcher && fingersOnWindow.contains(id)) launcher->fingerMove(id, director().nearestPointAt(x, y));
 }
 
 JNIEXPORT void Java_nursery_Game_fingerUp(JNIEnv*, jclass, jint id, jfloat x, jfloat y) {
-  if (launcher) launcher->fingerUp(id, toPoints(x, y));
+  if (launcher && fingersOnWindow.erase(id) > 0) launcher->fingerUp(id, director().nearestPointAt(x, y));
 }
 
 JNIEXPORT void Java_nursery_Game_accelerate(JNIEnv*, jclass, jfloat x, jfloat y, jfloat z) {
