@@ -63,6 +63,14 @@ class Stores : public testing::Test {
     inflict(file, mainFault);
     inflict(spare, spareFault);
   }
+  /// A launch in an empty folder but for the two copies given.
+  Store launchWith(const std::string& mainBytes, const std::string& spareBytes) {
+    emptyFolder();
+    EXPECT_TRUE(writeFileAtomically(file, mainBytes));
+    EXPECT_TRUE(writeFileAtomically(spare, spareBytes));
+    log.clear();
+    return reopen();
+  }
   void flushCoins(int coins) const {
     Store store = reopen();
     store.setInt("coins", coins);
@@ -79,8 +87,10 @@ std::string faultsNamed(Fault main, Fault spare) {
   return std::string("main ") + kFaultNames[int(main)] + ", spare " + kFaultNames[int(spare)];
 }
 
-// What the store wrote before it numbered its flushes.
+// What the store wrote before it numbered its flushes, and then before it named its stores.
 constexpr std::string_view kUnnumberedFile = "checksum 3969dd7d\n\"My_Coins\" \"77\"\n\"My_Level\" \"4\"\n";
+constexpr std::string_view kUnnamedFile =
+    "checksum 543f29a3\n\"Store_Generation\" \"2\"\n\"My_Coins\" \"99\"\n\"My_Level\" \"4\"\n";
 
 TEST_F(Stores, KeepWhatWasFlushedAndNothingElse) {
   Store store = reopen();
@@ -244,22 +254,17 @@ TEST_F(Stores, AnUnnumberedCopyIsTheOlderAndADamagedOneIsSetAsideBesideAGoodOne)
     ASSERT_TRUE(store.flush());
     numbered = *readFile(other.path() + "progress.txt");
   }
-  const std::string unnumbered(kUnnumberedFile), damaged = "checksum 0\n";
+  const std::string unnumbered(kUnnumberedFile), unnamed(kUnnamedFile), damaged = "checksum 0\n";
   const struct {
     const std::string &main, &spare;
     int coins;
   } cases[] = {
-      {unnumbered, unnumbered, 77}, {unnumbered, numbered, 99}, {numbered, unnumbered, 99},
+      {unnumbered, unnumbered, 77}, {unnumbered, unnamed, 99}, {unnamed, unnumbered, 99},
       {numbered, damaged, 99},      {damaged, numbered, 99},
   };
   for (const auto& [mainBytes, spareBytes, coins] : cases) {
     SCOPED_TRACE(testing::Message() << "main " << mainBytes << ", spare " << spareBytes);
-    emptyFolder();
-    ASSERT_TRUE(writeFileAtomically(file, mainBytes));
-    ASSERT_TRUE(writeFileAtomically(spare, spareBytes));
-    log.clear();
-
-    Store store = reopen();
+    Store store = launchWith(mainBytes, spareBytes);
     EXPECT_EQ(store.getInt("My_Coins"), coins);
     for (const auto& [path, bytes] : {std::pair(file, &mainBytes), std::pair(spare, &spareBytes)}) {
       if (bytes != &damaged) continue;
@@ -281,6 +286,150 @@ TEST_F(Stores, AnUnnumberedCopyIsTheOlderAndADamagedOneIsSetAsideBesideAGoodOne)
   EXPECT_TRUE(fromNothing.flush());
   mend(file);
   EXPECT_EQ(reopen().getInt("My_Coins"), 77);
+}
+
+TEST_F(Stores, AMainCopyPutInPlaceIsPlayedUnlessAFaultLeftItBehindAndTheSpareIsKept) {
+  const auto flushes = [](const std::string& at, int coins, int count) {
+    Store store(at);
+    store.setInt("My_Coins", coins);
+    for (int flush = 0; flush < count; ++flush) EXPECT_TRUE(store.flush());
+  };
+  const auto elsewhere = [&](int coins, int count) {
+    const drive::TemporaryFolder other;
+    flushes(other.path(), coins, count);
+    return *readFile(other.path() + "progress.txt");
+  };
+  // This folder's store has had six flushes, with both copies written each time; a copy of its main file was
+  // kept after three. Then one session could not read that file, and wrote the spare alone.
+  flushes(folder.path(), 3, 3);
+  const std::string ownBackup = *readFile(file);
+  flushes(folder.path(), 5, 3);
+  const std::string leftBehind = *readFile(file), together = *readFile(spare);
+  inflict(file, Fault::kReadFails);
+  flushes(folder.path(), 7, 1);
+  mend(file);
+  const std::string alone = *readFile(spare);
+
+  const struct {
+    const char* what;
+    std::string main;
+    const std::string& spare;
+    int coins;
+    bool spareKept;  // rather than played
+  } cases[] = {
+      {"another store's, numbered lower", elsewhere(900, 3), together, 900, true},
+      {"another store's, new", elsewhere(900, 1), together, 900, true},
+      {"another store's, numbered higher", elsewhere(900, 9), together, 900, true},
+      {"an unnumbered one of an older build", std::string(kUnnumberedFile), together, 77, true},
+      {"a numbered one of an older build", std::string(kUnnamedFile), together, 99, true},
+      {"this store's own, three flushes back", ownBackup, together, 3, true},
+      {"this store's own, put back after a spare written alone", ownBackup, alone, 3, true},
+      {"this store's own, left behind by the spare written alone", leftBehind, alone, 7, false},
+  };
+  const std::string aside = spare + ".not-played-1";
+  for (const auto& [what, mainBytes, spareBytes, coins, spareKept] : cases) {
+    SCOPED_TRACE(what);
+    Store store = launchWith(mainBytes, spareBytes);
+    EXPECT_EQ(store.getInt("My_Coins"), coins);
+    EXPECT_EQ(readFile(aside), spareKept ? std::optional(spareBytes) : std::nullopt);
+    EXPECT_THAT(log, Contains(HasSubstr(spareKept ? "kept as " + aside : "newer than")));
+    store.setInt("My_Coins", coins + 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(readFile(file), readFile(spare));
+    EXPECT_EQ(reopen().getInt("My_Coins"), coins + 1);
+    EXPECT_EQ(readFile(aside), spareKept ? std::optional(spareBytes) : std::nullopt)
+        << "and is left as it was";
+  }
+}
+
+TEST_F(Stores, WhatIsPlayedFromNothingBesideACopyThatCannotBeReadNeverTakesItsPlace) {
+  const struct {
+    const char* what;
+    std::string_view main;  // none: this build's, with 900 coins and a damaged spare
+    bool removed;           // rather than read again
+    int coins;              // afterwards
+  } cases[] = {
+      {"this build's", {}, false, 900},
+      {"a numbered one of an older build", kUnnamedFile, false, 99},
+      {"an unnumbered one", kUnnumberedFile, false, 77},
+      {"this build's, removed", {}, true, 12},
+      {"an unnumbered one, removed", kUnnumberedFile, true, 12},
+  };
+  const std::string aside = spare + ".not-played-1";
+  for (const auto& [what, mainBytes, removed, coins] : cases) {
+    SCOPED_TRACE(what);
+    emptyFolder();
+    if (mainBytes.empty()) {
+      Store store = reopen();
+      store.setInt("My_Coins", 900);
+      for (int flush = 0; flush < 3; ++flush) ASSERT_TRUE(store.flush());
+      inflict(spare, Fault::kDamaged);
+    } else {
+      ASSERT_TRUE(writeFileAtomically(file, mainBytes));
+    }
+    inflict(file, Fault::kReadFails);
+    // Nine launches that earn from nothing to 12 coins.
+    for (int launch = 0; launch < 9; ++launch) {
+      Store standIn = reopen();
+      EXPECT_EQ(standIn.getInt("My_Coins"), launch == 0 ? 0 : launch + 3) << "launch " << launch;
+      standIn.setInt("My_Coins", launch + 4);
+      EXPECT_TRUE(standIn.flush());
+    }
+    if (removed) {
+      std::filesystem::remove(file);
+      std::filesystem::remove(file + ".held");
+    } else {
+      mend(file);
+    }
+    log.clear();
+
+    Store store = reopen();
+    EXPECT_EQ(store.getInt("My_Coins"), coins);
+    if (removed) {
+      EXPECT_FALSE(std::filesystem::exists(aside));
+    } else {
+      EXPECT_THAT(log, Contains(HasSubstr("kept as " + aside)));
+      const drive::TemporaryFolder other;
+      std::error_code absent;
+      std::filesystem::copy_file(aside, other.path() + "progress.txt", absent);
+      EXPECT_EQ(Store(other.path()).getInt("My_Coins"), 12) << "the stand-in is kept whole";
+    }
+    store.setInt("My_Coins", coins + 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(readFile(file), readFile(spare));
+    EXPECT_EQ(reopen().getInt("My_Coins"), coins + 1);
+  }
+}
+
+TEST_F(Stores, WhatStandsWhereANewFileIsWrittenIsReplacedAndNeverWrittenThrough) {
+  const drive::TemporaryFolder elsewhere;
+  const std::string notes = elsewhere.path() + "notes.txt";
+  for (const std::string& temporary : {file + ".new", spare + ".new"}) {
+    for (const bool hard : {false, true}) {
+      SCOPED_TRACE(temporary + (hard ? ", a hard link to its copy" : ", a link to a file elsewhere"));
+      emptyFolder();
+      flushCoins(120);
+      ASSERT_TRUE(writeFileAtomically(notes, "my own notes"));
+      // The file that the link names, under a name of its own that no flush touches.
+      const std::string linked = hard ? temporary.substr(0, temporary.size() - 4) : notes;
+      const std::string witness = folder.path() + "witness";
+      std::filesystem::create_hard_link(linked, witness);
+      const std::string before = *readFile(witness);
+      if (hard) {
+        std::filesystem::create_hard_link(linked, temporary);
+      } else {
+        std::filesystem::create_symlink(linked, temporary);
+      }
+
+      flushCoins(130);
+      EXPECT_EQ(readFile(witness), before) << "the flush wrote into the file that the link names";
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+      for (const auto& path : {file, spare}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << path;
+      }
+      EXPECT_EQ(reopen().getInt("coins"), 130);
+    }
+  }
 }
 
 TEST_F(Stores, ALaunchRemovesTheUniqueFilesThatKilledFlushesLeftAndNothingElse) {

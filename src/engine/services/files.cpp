@@ -114,8 +114,11 @@ PlainFile readPlainFile(const std::string& path, std::size_t largest) {
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
   std::string aside = path + ".new";
+  // Whatever stands at that name, a kill's leftover or a link planted there, goes first, and the file is made
+  // anew without following links: a write must never reach the file that a link, or a second name, points at.
+  ::unlink(aside.c_str());
   std::optional<Descriptor> file;
-  file.emplace(aside, O_WRONLY | O_CREAT | O_TRUNC);
+  file.emplace(aside, O_WRONLY | O_CREAT | O_EXCL);
   if (!file->isOpen()) {
     // Something that cannot be written, a folder say, may be in the way: a name of its own goes beside it.
     file.emplace(createUnique(aside, path + std::string(kUniqueSuffix)));

@@ -23,8 +23,8 @@ struct PlainFile {
 PlainFile readPlainFile(const std::string& path, std::size_t largest);
 
 /// Writes aside, syncs and renames: whatever happens, the path holds its old content or all of the new. The
-/// file aside is `path.new`, or `path.new-` and six characters when that name cannot be written; a kill
-/// before the rename leaves it behind.
+/// file aside is `path.new`, made anew in place of whatever was at that name, or `path.new-` and six
+/// characters when that name cannot be made; a kill before the rename leaves it behind.
 [[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
 /// Removes the files aside of unique names that `writeFileAtomically(path, …)` left behind, and nothing else.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iomanip>
+#include <random>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -24,14 +25,41 @@ constexpr std::size_t kLargestFile = 1 << 20;
 enum class Reading { Absent, Unreadable, Damaged, Good };
 
 // The file is a line with the checksum of the rest, then one `"key" "value"` line for each entry. The first
-// entry numbers the flush that wrote it, one higher each time, so that the newer of the two copies is known
-// whatever the clock did; a file of a build that did not number its flushes counts as the oldest.
+// entries are the store's own. The number of the flush that wrote the file, one higher each time, tells the
+// newer of two copies whatever the clock did. The store's name, made at random when it begins, tells a copy
+// of another store, put in place by hand, from an older state of this one. A spare written while its main
+// file could not be read says what number that main file was left at. A file of a build that did not number
+// its flushes counts as the oldest, and the copies of a build that did not name its stores as copies of one
+// store.
 constexpr const char* kGenerationKey = "Store_Generation";
+constexpr const char* kNameKey = "Store_Name";
+constexpr const char* kMainGenerationKey = "Store_Main_Generation";
+
+bool isOwnKey(const std::string& key) {
+  return key == kGenerationKey || key == kNameKey || key == kMainGenerationKey;
+}
 
 struct Copy {
   Values values;
   std::uint64_t generation = 0;
+  std::string name;  // none in a file of an older build
+  std::optional<std::uint64_t> mainGeneration;
 };
+
+/// The number of the main file that a spare was last written beside: its own, unless it was written alone. A
+/// spare of an older build does not say, and may have been written alone after any main file.
+std::uint64_t mainGenerationBeside(const Copy& spare) {
+  if (spare.mainGeneration) return *spare.mainGeneration;
+  return spare.name.empty() ? 0 : spare.generation;
+}
+
+/// Sixteen hexadecimal digits from the system's source, not the game's: drawing from that would change what a
+/// seed replays.
+std::string newStoreName() {
+  std::random_device device;
+  const std::uint64_t bits = std::uint64_t{device()} << 32 | device();
+  return format("%016llx", static_cast<unsigned long long>(bits));
+}
 
 std::string checksumLine(std::string_view body) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
@@ -39,16 +67,24 @@ std::string checksumLine(std::string_view body) {
   return format("checksum %08x\n", hash);
 }
 
-std::string encode(const Values& values, std::uint64_t generation) {
+std::string encode(const Copy& copy) {
   std::ostringstream body;
   const auto line = [&](const std::string& key, const std::string& value) {
     body << std::quoted(key) << ' ' << std::quoted(value) << '\n';
   };
-  line(kGenerationKey, std::to_string(generation));
-  for (const auto& [key, value] : values) {
-    if (key != kGenerationKey) line(key, value);
+  line(kGenerationKey, std::to_string(copy.generation));
+  if (!copy.name.empty()) line(kNameKey, copy.name);
+  if (copy.mainGeneration) line(kMainGenerationKey, std::to_string(*copy.mainGeneration));
+  for (const auto& [key, value] : copy.values) {
+    if (!isOwnKey(key)) line(key, value);
   }
   return checksumLine(body.view()) + body.str();
+}
+
+std::uint64_t number(const std::string& digits) {
+  std::uint64_t value = 0;
+  std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  return value;
 }
 
 std::optional<Copy> decode(const std::string& bytes) {
@@ -57,22 +93,24 @@ std::optional<Copy> decode(const std::string& bytes) {
   Copy copy;
   std::istringstream lines(body);
   for (std::string key, value; lines >> std::quoted(key) >> std::quoted(value);) copy.values[key] = value;
-  if (const auto number = copy.values.extract(kGenerationKey)) {
-    const std::string& digits = number.mapped();
-    std::from_chars(digits.data(), digits.data() + digits.size(), copy.generation);
-  }
+  if (const auto entry = copy.values.extract(kGenerationKey)) copy.generation = number(entry.mapped());
+  if (auto entry = copy.values.extract(kNameKey)) copy.name = std::move(entry.mapped());
+  if (const auto entry = copy.values.extract(kMainGenerationKey))
+    copy.mainGeneration = number(entry.mapped());
   return copy;
 }
 
-void setAside(const std::string& path) {
+/// Moves a copy out of the way, to `path.KIND-N` beside it, and logs why. False when it could not be moved.
+bool setAside(const std::string& path, const char* kind, const std::string& why) {
   std::error_code error;
   std::string aside;
   int attempt = 0;
   do {
-    aside = format("%s.damaged-%d", path.c_str(), ++attempt);
+    aside = format("%s.%s-%d", path.c_str(), kind, ++attempt);
   } while (std::filesystem::exists(aside, error));
   std::filesystem::rename(path, aside, error);
-  logError("The store " + path + " is damaged" + (error ? "" : "; it is kept as " + aside));
+  logError(why + (error ? "" : "; it is kept as " + aside));
+  return !error;
 }
 
 /// Takes a good file, and sets a damaged one aside.
@@ -91,7 +129,7 @@ Reading load(const std::string& path, Copy& copy) {
         return Reading::Good;
       }
   }
-  setAside(path);
+  setAside(path, "damaged", "The store " + path + " is damaged");
   return Reading::Damaged;
 }
 
@@ -113,27 +151,44 @@ Store::Store(const std::string& folder) : path_(folder + "progress.txt"), spareP
   const Reading spareReading = load(sparePath_, spare);
   const bool mainGood = mainReading == Reading::Good;
   const bool spareGood = spareReading == Reading::Good;
-  if (spareGood && (!mainGood || spare.generation > main.generation)) {
-    if (!mainGood) {
-      logError("Using the last good store, " + sparePath_);
-    } else {
-      logError(format("Using the spare store %s, generation %llu, newer than %s, generation %llu",
-                      sparePath_.c_str(), static_cast<unsigned long long>(spare.generation), path_.c_str(),
-                      static_cast<unsigned long long>(main.generation)));
-    }
-    values_ = std::move(spare.values);
-  } else if (mainGood) {
-    values_ = std::move(main.values);
-  }
-  generation_ = std::max(main.generation, spare.generation);
-  // What is saved from nothing beside a file that cannot be read is numbered as the oldest, so that the file
-  // is taken again once it can be read, whatever its number.
-  numbered_ =
-      mainGood || spareGood || (mainReading != Reading::Unreadable && spareReading != Reading::Unreadable);
   // A file that cannot be read may hold the progress. It is not written over, and no new main file is made
   // beside a spare that cannot be read, since that new file could be taken for the newer copy.
   keepMain_ = mainReading == Reading::Unreadable || (spareReading == Reading::Unreadable && !mainGood);
   keepSpare_ = spareReading == Reading::Unreadable;
+
+  Copy* played = mainGood ? &main : spareGood ? &spare : nullptr;
+  if (mainGood && spareGood) {
+    // The spare goes on from the main file only when it is of the same store and was written without it,
+    // while that file could not be read. Any other main file was put in place, and the spare is kept.
+    const bool newer = spare.generation > main.generation;
+    if (main.name != spare.name) {
+      keepSpare_ = !setAside(sparePath_, "not-played",
+                             format("The spare store %s is not played, being of another store than %s",
+                                    sparePath_.c_str(), path_.c_str()));
+    } else if (newer && main.generation < mainGenerationBeside(spare)) {
+      keepSpare_ =
+          !setAside(sparePath_, "not-played",
+                    format("The spare store %s is not played, since %s was put back from an older state",
+                           sparePath_.c_str(), path_.c_str()));
+    } else if (newer) {
+      logError(format("Using the spare store %s, generation %llu, newer than %s, generation %llu",
+                      sparePath_.c_str(), static_cast<unsigned long long>(spare.generation), path_.c_str(),
+                      static_cast<unsigned long long>(main.generation)));
+      played = &spare;
+    }
+  } else if (spareGood) {
+    logError("Using the last good store, " + sparePath_);
+  }
+  if (!mainGood && spareGood) mainGeneration_ = mainGenerationBeside(spare);
+  if (played) {
+    values_ = std::move(played->values);
+    generation_ = played->generation;
+    name_ = std::move(played->name);
+  }
+  // A store is named when it begins from nothing, so that what is played beside a main file that cannot be
+  // read stands in for that file and never takes its place. One of an older build is named at its first
+  // flush that reaches both copies: a name in one copy alone would make the other a copy of another store.
+  if (!played || (name_.empty() && !keepMain_ && !keepSpare_)) name_ = newStoreName();
   if (keepMain_ && keepSpare_) logError("The store is left as it is, and this session saves nothing");
 }
 
@@ -162,7 +217,12 @@ void Store::setBool(const std::string& key, bool value) { setText(key, value ? "
 
 bool Store::flush() {
   if (keepMain_ && keepSpare_) return false;
-  const std::string bytes = encode(values_, numbered_ ? ++generation_ : 0);
+  // A spare written alone says what its main file was left at.
+  const std::string bytes =
+      encode({.values = values_,
+              .generation = ++generation_,
+              .name = name_,
+              .mainGeneration = keepMain_ ? std::optional(mainGeneration_) : std::nullopt});
   if (!keepMain_ && !writeFileAtomically(path_, bytes)) {
     logError("Could not write the store " + path_);
     return false;

@@ -13,7 +13,9 @@ namespace engine {
 /// Nothing reaches the disk before `flush`, which is atomic and durable. The file carries a checksum and has
 /// a spare copy, and each launch plays from the newer of the two: a damaged copy is set aside under another
 /// name. A file that cannot be read is not damaged: it is left as it is and never written over, and the game
-/// plays on from the other copy, or from nothing, saving what it can without hiding that file.
+/// plays on from the other copy, or from nothing, saving what it can without hiding that file. A main file
+/// that is no earlier state of the spare, such as one copied in from elsewhere, is played, and the spare is
+/// set aside; what was played from nothing beside a main file that could not be read is such a spare.
 class Store {
  public:
   /// `folder` ends with a slash.
@@ -37,9 +39,12 @@ class Store {
   std::string path_;
   std::string sparePath_;
   std::map<std::string, std::string> values_;
-  // The number of the last flush, of this session's or of the copies read.
+  // The number of the last flush, of this session's or of the copy played.
   std::uint64_t generation_ = 0;
-  bool numbered_ = true;
+  // Made at random when the store begins; none for a store of an older build until both copies are written.
+  std::string name_;
+  // The number that the main file was left at, when it cannot be read.
+  std::uint64_t mainGeneration_ = 0;
   // Not written this session.
   bool keepMain_ = false;
   bool keepSpare_ = false;
