@@ -1,6 +1,5 @@
 #include "engine/services/store.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -51,6 +50,17 @@ struct Copy {
 std::uint64_t mainGenerationBeside(const Copy& spare) {
   if (spare.mainGeneration) return *spare.mainGeneration;
   return spare.name.empty() ? 0 : spare.generation;
+}
+
+/// How the spare stands to the main file when both are good. It goes on from that file only when it is of
+/// the same store and was written alone while that file could not be read; any other main file was put in
+/// place, and the spare is kept.
+enum class Standing { Older, Newer, OfAnotherStore, PutBack };
+
+Standing standing(const Copy& main, const Copy& spare) {
+  if (main.name != spare.name) return Standing::OfAnotherStore;
+  if (spare.generation <= main.generation) return Standing::Older;
+  return main.generation < mainGenerationBeside(spare) ? Standing::PutBack : Standing::Newer;
 }
 
 /// Sixteen hexadecimal digits from the system's source, not the game's: drawing from that would change what a
@@ -157,24 +167,21 @@ Store::Store(const std::string& folder) : path_(folder + "progress.txt"), spareP
   keepSpare_ = spareReading == Reading::Unreadable;
 
   Copy* played = mainGood ? &main : spareGood ? &spare : nullptr;
+  const auto keepSpareAside = [&](const std::string& why) {
+    keepSpare_ =
+        !setAside(sparePath_, "not-played", "The spare store " + sparePath_ + " is not played, " + why);
+  };
   if (mainGood && spareGood) {
-    // The spare goes on from the main file only when it is of the same store and was written without it,
-    // while that file could not be read. Any other main file was put in place, and the spare is kept.
-    const bool newer = spare.generation > main.generation;
-    if (main.name != spare.name) {
-      keepSpare_ = !setAside(sparePath_, "not-played",
-                             format("The spare store %s is not played, being of another store than %s",
-                                    sparePath_.c_str(), path_.c_str()));
-    } else if (newer && main.generation < mainGenerationBeside(spare)) {
-      keepSpare_ =
-          !setAside(sparePath_, "not-played",
-                    format("The spare store %s is not played, since %s was put back from an older state",
-                           sparePath_.c_str(), path_.c_str()));
-    } else if (newer) {
-      logError(format("Using the spare store %s, generation %llu, newer than %s, generation %llu",
-                      sparePath_.c_str(), static_cast<unsigned long long>(spare.generation), path_.c_str(),
-                      static_cast<unsigned long long>(main.generation)));
-      played = &spare;
+    switch (standing(main, spare)) {
+      case Standing::Older: break;
+      case Standing::Newer:
+        logError(format("Using the spare store %s, generation %llu, newer than %s, generation %llu",
+                        sparePath_.c_str(), static_cast<unsigned long long>(spare.generation), path_.c_str(),
+                        static_cast<unsigned long long>(main.generation)));
+        played = &spare;
+        break;
+      case Standing::OfAnotherStore: keepSpareAside("being of another store than " + path_); break;
+      case Standing::PutBack: keepSpareAside("since " + path_ + " was put back from an older state"); break;
     }
   } else if (spareGood) {
     logError("Using the last good store, " + sparePath_);
