@@ -7,6 +7,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <numeric>
+#include <set>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/services/files.h"
@@ -75,6 +78,14 @@ class Stores : public testing::Test {
     Store store = reopen();
     store.setInt("coins", coins);
     ASSERT_TRUE(store.flush());
+  }
+  /// The main file of a store of another folder that holds `value` at `key`, after `flushes` flushes.
+  static std::string fileOfAnotherStore(const std::string& key, int value, int flushes = 1) {
+    const drive::TemporaryFolder other;
+    Store store(other.path());
+    store.setInt(key, value);
+    for (int flush = 0; flush < flushes; ++flush) EXPECT_TRUE(store.flush());
+    return readFile(other.path() + "progress.txt").value_or("");
   }
 
   drive::TemporaryFolder folder;
@@ -246,14 +257,7 @@ TEST_F(Stores, ALaunchAfterAPassingFaultTakesTheCopyThatWasSavedMeanwhile) {
 }
 
 TEST_F(Stores, AnUnnumberedCopyIsTheOlderAndADamagedOneIsSetAsideBesideAGoodOne) {
-  std::string numbered;
-  {
-    const drive::TemporaryFolder other;
-    Store store(other.path());
-    store.setInt("My_Coins", 99);
-    ASSERT_TRUE(store.flush());
-    numbered = *readFile(other.path() + "progress.txt");
-  }
+  const std::string numbered = fileOfAnotherStore("My_Coins", 99);
   const std::string unnumbered(kUnnumberedFile), unnamed(kUnnamedFile), damaged = "checksum 0\n";
   const struct {
     const std::string &main, &spare;
@@ -294,11 +298,6 @@ TEST_F(Stores, AMainCopyPutInPlaceIsPlayedUnlessAFaultLeftItBehindAndTheSpareIsK
     store.setInt("My_Coins", coins);
     for (int flush = 0; flush < count; ++flush) EXPECT_TRUE(store.flush());
   };
-  const auto elsewhere = [&](int coins, int count) {
-    const drive::TemporaryFolder other;
-    flushes(other.path(), coins, count);
-    return *readFile(other.path() + "progress.txt");
-  };
   // This folder's store has had six flushes, with both copies written each time; a copy of its main file was
   // kept after three. Then one session could not read that file, and wrote the spare alone.
   flushes(folder.path(), 3, 3);
@@ -317,9 +316,9 @@ TEST_F(Stores, AMainCopyPutInPlaceIsPlayedUnlessAFaultLeftItBehindAndTheSpareIsK
     int coins;
     bool spareKept;  // rather than played
   } cases[] = {
-      {"another store's, numbered lower", elsewhere(900, 3), together, 900, true},
-      {"another store's, new", elsewhere(900, 1), together, 900, true},
-      {"another store's, numbered higher", elsewhere(900, 9), together, 900, true},
+      {"another store's, numbered lower", fileOfAnotherStore("My_Coins", 900, 3), together, 900, true},
+      {"another store's, new", fileOfAnotherStore("My_Coins", 900, 1), together, 900, true},
+      {"another store's, numbered higher", fileOfAnotherStore("My_Coins", 900, 9), together, 900, true},
       {"an unnumbered one of an older build", std::string(kUnnumberedFile), together, 77, true},
       {"a numbered one of an older build", std::string(kUnnamedFile), together, 99, true},
       {"this store's own, three flushes back", ownBackup, together, 3, true},
@@ -398,6 +397,180 @@ TEST_F(Stores, WhatIsPlayedFromNothingBesideACopyThatCannotBeReadNeverTakesItsPl
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(readFile(file), readFile(spare));
     EXPECT_EQ(reopen().getInt("My_Coins"), coins + 1);
+  }
+}
+
+// Two copies of an older build that went on apart, each for a launch of its own, and two alike.
+constexpr std::string_view kOlderMain =
+    "checksum 7f8ec9a3\n\"Store_Generation\" \"2\"\n\"Launch_1\" \"1\"\n\"Launch_2\" \"2\"\n";
+constexpr std::string_view kOlderSpare =
+    "checksum 918236f3\n\"Store_Generation\" \"2\"\n\"Launch_1\" \"1\"\n\"Launch_3\" \"3\"\n";
+
+TEST_F(Stores, EveryLaunchIsPlayedOrKeptWhenTheCopiesWentOnApart) {
+  // A launch earns an entry of its own and saves; some meet a fault, some happen on another computer.
+  enum Step {
+    kBoth,             // both copies read and are written
+    kMainUnreadable,   // for this launch alone
+    kSpareUnreadable,  // for this launch alone
+    kOnlyMain,         // killed between the two copies' writes
+    kAway,             // a launch on the other computer
+    kCopyFolderAway,   // the whole folder, to the other computer
+    kCopyMainBack,     // its progress.txt, into this folder
+    kBackUp,           // progress.txt
+    kPutBack,          // the backup, as progress.txt
+  };
+  const struct {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<int> played;  // by the launch after them
+    bool setAside;            // rather than both copies alone
+    std::string_view olderMain = {}, olderSpare = {};
+    int olderLaunches = 0;  // that the older copies hold
+  } cases[] = {
+      {"the spare could not be read, then the main",
+       {kBoth, kSpareUnreadable, kMainUnreadable},
+       {1, 2},
+       true},
+      {"the spare once, then the main twice",
+       {kBoth, kSpareUnreadable, kMainUnreadable, kMainUnreadable},
+       {1, 2},
+       true},
+      {"the main could not be read, then the spare",
+       {kBoth, kMainUnreadable, kSpareUnreadable},
+       {1, 3},
+       true},
+      {"a flush reached only the main file, then the main could not be read",
+       {kBoth, kOnlyMain, kMainUnreadable},
+       {1, 2},
+       true},
+      {"moved back from a computer that played more",
+       {kBoth, kBoth, kCopyFolderAway, kAway, kAway, kAway, kBoth, kCopyMainBack},
+       {1, 2, 3, 4, 5},
+       true},
+      {"moved back from a computer that played less",
+       {kBoth, kBoth, kCopyFolderAway, kAway, kBoth, kBoth, kBoth, kCopyMainBack},
+       {1, 2, 3},
+       true},
+      {"a backup put back beside a spare that could not be read",
+       {kBoth, kBackUp, kBoth, kBoth, kPutBack, kSpareUnreadable, kSpareUnreadable},
+       {1, 4, 5},
+       true},
+      {"two copies of an older build that went on apart", {}, {1, 2}, true, kOlderMain, kOlderSpare, 3},
+      {"two copies of an older build alike", {}, {1, 2}, false, kOlderMain, kOlderMain, 2},
+      {"the spare could not be read for longer than a file remembers",
+       [] {
+         std::vector<Step> steps(61, kSpareUnreadable);
+         steps[0] = kBoth;
+         return steps;
+       }(),
+       [] {
+         std::vector<int> all(61);
+         std::iota(all.begin(), all.end(), 1);
+         return all;
+       }(),
+       true},
+      // The ordinary faults leave one copy an earlier state of the other.
+      {"a flush reached only the main file", {kBoth, kOnlyMain}, {1, 2}, false},
+      {"the main could not be read", {kBoth, kMainUnreadable, kMainUnreadable}, {1, 2, 3}, false},
+      {"the spare could not be read", {kBoth, kSpareUnreadable, kSpareUnreadable}, {1, 2, 3}, false},
+  };
+  const auto launchName = [](int launch) { return "Launch_" + std::to_string(launch); };
+  const auto entriesOf = [&](const Store& store, int launches) {
+    std::vector<int> held;
+    for (int launch = 1; launch <= launches; ++launch) {
+      if (store.text(launchName(launch))) held.push_back(launch);
+    }
+    return held;
+  };
+  const drive::TemporaryFolder away;
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.what);
+    emptyFolder();
+    if (!row.olderMain.empty()) {
+      ASSERT_TRUE(writeFileAtomically(file, row.olderMain));
+      ASSERT_TRUE(writeFileAtomically(spare, row.olderSpare));
+    }
+    int launches = row.olderLaunches;
+    const auto launchAt = [&](const std::string& at) {
+      Store store(at);
+      ++launches;
+      store.setInt(launchName(launches), launches);
+      EXPECT_TRUE(store.flush()) << "launch " << launches;
+    };
+    std::string backup;
+    for (const Step step : row.steps) {
+      switch (step) {
+        case kBoth: launchAt(folder.path()); break;
+        case kMainUnreadable:
+        case kSpareUnreadable: {
+          const std::string& faulty = step == kMainUnreadable ? file : spare;
+          inflict(faulty, Fault::kReadFails);
+          launchAt(folder.path());
+          mend(faulty);
+          break;
+        }
+        case kOnlyMain: {
+          const std::string before = *readFile(spare);
+          launchAt(folder.path());
+          ASSERT_TRUE(writeFileAtomically(spare, before));
+          break;
+        }
+        case kAway: launchAt(away.path()); break;
+        case kCopyFolderAway:
+          std::filesystem::remove_all(away.path());
+          std::filesystem::copy(folder.path(), away.path());
+          break;
+        case kCopyMainBack:
+          ASSERT_TRUE(writeFileAtomically(file, *readFile(away.path() + "progress.txt")));
+          break;
+        case kBackUp: backup = *readFile(file); break;
+        case kPutBack: ASSERT_TRUE(writeFileAtomically(file, backup)); break;
+      }
+    }
+    {
+      Store store = reopen();
+      EXPECT_EQ(entriesOf(store, launches), row.played);
+      ++launches;
+      store.setInt(launchName(launches), launches);
+      EXPECT_TRUE(store.flush());
+    }
+
+    // Every entry earned is in some file of the folder, each opened as a store of its own.
+    std::set<int> held;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      names.push_back(entry.path().filename());
+      const drive::TemporaryFolder alone;
+      std::filesystem::copy_file(entry.path(), alone.path() + "progress.txt");
+      for (const int launch : entriesOf(Store(alone.path()), launches)) held.insert(launch);
+    }
+    for (int launch = 1; launch <= launches; ++launch) {
+      EXPECT_TRUE(held.contains(launch)) << "launch " << launch << " is in no file of the folder";
+    }
+    EXPECT_EQ(names.size() > 2, row.setAside) << testing::PrintToString(names);
+  }
+}
+
+TEST_F(Stores, ACopyIsSetAsideWhereNothingStandsNotEvenALinkThatLeadsNowhere) {
+  const std::string theirs = fileOfAnotherStore("coins", 900);
+  const struct {
+    std::string aside;  // where the copy set aside goes, when nothing stands there
+    std::string copy, in;
+    int coins;
+  } cases[] = {
+      {spare + ".not-played-", spare, theirs, 900},
+      {file + ".damaged-", file, "checksum 0\n", 5},
+  };
+  for (const auto& [aside, copy, in, coins] : cases) {
+    SCOPED_TRACE(aside);
+    emptyFolder();
+    flushCoins(5);
+    std::filesystem::create_symlink(folder.path() + "nowhere", aside + "1");
+    const std::string before = *readFile(copy);
+    ASSERT_TRUE(writeFileAtomically(file, in));
+    EXPECT_EQ(reopen().getInt("coins"), coins);
+    EXPECT_TRUE(std::filesystem::is_symlink(aside + "1"));
+    EXPECT_EQ(readFile(aside + "2"), copy == file ? in : before);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/services/store.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -24,48 +25,70 @@ constexpr std::size_t kLargestFile = 1 << 20;
 enum class Reading { Absent, Unreadable, Damaged, Good };
 
 // The file is a line with the checksum of the rest, then one `"key" "value"` line for each entry. The first
-// entries are the store's own. The number of the flush that wrote the file, one higher each time, tells the
-// newer of two copies whatever the clock did. The store's name, made at random when it begins, tells a copy
-// of another store, put in place by hand, from an older state of this one. A spare written while its main
-// file could not be read says what number that main file was left at. A file of a build that did not number
-// its flushes counts as the oldest, and the copies of a build that did not name its stores as copies of one
-// store.
+// entries are the store's own. The number of the flush that wrote the file, one higher each time, tells how
+// far a copy went whatever the clock did. The store's name, made at random when it begins, tells a copy of
+// another store, put in place by hand. The last few launches that led to the file, each with the number of
+// its last flush, tell whether one copy went on from the other. A spare written while its main file was not
+// written says what state that file was left at. A file of a build that did not number its flushes counts as
+// the oldest; the copies of a build that did not name its stores, as copies of one store; and a file of a
+// build that kept no launches, or that wrote the list again as an entry of its own, is known by its number.
 constexpr const char* kGenerationKey = "Store_Generation";
 constexpr const char* kNameKey = "Store_Name";
+constexpr const char* kLaunchesKey = "Store_Launches";
 constexpr const char* kMainGenerationKey = "Store_Main_Generation";
+constexpr const char* kMainLaunchKey = "Store_Main_Launch";
+
+/// A copy left behind by more launches than that is set aside, whatever it holds.
+constexpr std::size_t kLaunchesKept = 48;
 
 bool isOwnKey(const std::string& key) {
-  return key == kGenerationKey || key == kNameKey || key == kMainGenerationKey;
+  return key == kGenerationKey || key == kNameKey || key == kLaunchesKey || key == kMainGenerationKey ||
+         key == kMainLaunchKey;
 }
 
 struct Copy {
   Values values;
   std::uint64_t generation = 0;
-  std::string name;  // none in a file of an older build
-  std::optional<std::uint64_t> mainGeneration;
+  std::string name;                      // none in a file of an older build
+  std::vector<StoreState> launches;      // the same
+  std::optional<StoreState> besideMain;  // in a spare written alone
 };
 
-/// The number of the main file that a spare was last written beside: its own, unless it was written alone. A
-/// spare of an older build does not say, and may have been written alone after any main file.
-std::uint64_t mainGenerationBeside(const Copy& spare) {
-  if (spare.mainGeneration) return *spare.mainGeneration;
-  return spare.name.empty() ? 0 : spare.generation;
+StoreState stateOf(const Copy& copy) {
+  return {copy.launches.empty() ? "" : copy.launches.back().launch, copy.generation};
 }
 
-/// How the spare stands to the main file when both are good. It goes on from that file only when it is of
-/// the same store and was written alone while that file could not be read; any other main file was put in
-/// place, and the spare is kept.
-enum class Standing { Older, Newer, OfAnotherStore, PutBack };
+/// The state of the main file that a spare was last written beside: its own, unless it was written alone. An
+/// unnamed spare of an older build does not say, and may have been written alone after any main file.
+StoreState stateBeside(const Copy& spare) {
+  if (spare.besideMain) return *spare.besideMain;
+  if (!spare.launches.empty() || !spare.name.empty()) return stateOf(spare);
+  return {};
+}
 
-Standing standing(const Copy& main, const Copy& spare) {
-  if (main.name != spare.name) return Standing::OfAnotherStore;
-  if (spare.generation <= main.generation) return Standing::Older;
-  return main.generation < mainGenerationBeside(spare) ? Standing::PutBack : Standing::Newer;
+/// Whether the spare went on alone from exactly the main file beside it, while that file could not be read.
+/// Any other main file was put in place, or went on without the spare, and is played.
+bool wentOnFrom(const Copy& spare, const Copy& main) {
+  if (spare.name != main.name || spare.generation <= main.generation) return false;
+  const StoreState beside = stateBeside(spare);
+  // A main file of an older build is known by its number alone, which does not tell it from one that went
+  // on without the spare.
+  if (main.launches.empty() && beside.launch.empty()) return main.generation >= beside.generation;
+  return beside == stateOf(main);
+}
+
+/// Whether writing over `other` loses nothing of it: `played` holds the same entries, or went on from it.
+bool holdsAllOf(const Copy& played, const Copy& other) {
+  if (played.values == other.values) return true;
+  const StoreState state = stateOf(other);
+  return !state.launch.empty() && std::ranges::any_of(played.launches, [&](const StoreState& launch) {
+    return launch.launch == state.launch && launch.generation >= state.generation;
+  });
 }
 
 /// Sixteen hexadecimal digits from the system's source, not the game's: drawing from that would change what a
 /// seed replays.
-std::string newStoreName() {
+std::string randomName() {
   std::random_device device;
   const std::uint64_t bits = std::uint64_t{device()} << 32 | device();
   return format("%016llx", static_cast<unsigned long long>(bits));
@@ -84,7 +107,18 @@ std::string encode(const Copy& copy) {
   };
   line(kGenerationKey, std::to_string(copy.generation));
   if (!copy.name.empty()) line(kNameKey, copy.name);
-  if (copy.mainGeneration) line(kMainGenerationKey, std::to_string(*copy.mainGeneration));
+  if (!copy.launches.empty()) {
+    std::string launches;
+    for (const auto& [launch, generation] : copy.launches) {
+      launches += format("%s%s:%llu", launches.empty() ? "" : " ", launch.c_str(),
+                         static_cast<unsigned long long>(generation));
+    }
+    line(kLaunchesKey, launches);
+  }
+  if (copy.besideMain) {
+    line(kMainGenerationKey, std::to_string(copy.besideMain->generation));
+    if (!copy.besideMain->launch.empty()) line(kMainLaunchKey, copy.besideMain->launch);
+  }
   for (const auto& [key, value] : copy.values) {
     if (!isOwnKey(key)) line(key, value);
   }
@@ -105,8 +139,22 @@ std::optional<Copy> decode(const std::string& bytes) {
   for (std::string key, value; lines >> std::quoted(key) >> std::quoted(value);) copy.values[key] = value;
   if (const auto entry = copy.values.extract(kGenerationKey)) copy.generation = number(entry.mapped());
   if (auto entry = copy.values.extract(kNameKey)) copy.name = std::move(entry.mapped());
+  if (const auto entry = copy.values.extract(kLaunchesKey)) {
+    std::istringstream launches(entry.mapped());
+    for (std::string launch; launches >> launch;) {
+      const auto colon = launch.find(':');
+      copy.launches.push_back({launch.substr(0, colon), number(launch.substr(colon + 1))});
+    }
+  }
+  const auto mainLaunch = copy.values.extract(kMainLaunchKey);
   if (const auto entry = copy.values.extract(kMainGenerationKey))
-    copy.mainGeneration = number(entry.mapped());
+    copy.besideMain = {{}, number(entry.mapped())};
+  // A build that kept no launches writes the list again as it found it, under its own, higher number.
+  if (copy.launches.empty() || copy.launches.back().generation != copy.generation) {
+    copy.launches.clear();
+  } else if (copy.besideMain && mainLaunch) {
+    copy.besideMain->launch = mainLaunch.mapped();
+  }
   return copy;
 }
 
@@ -117,7 +165,7 @@ bool setAside(const std::string& path, const char* kind, const std::string& why)
   int attempt = 0;
   do {
     aside = format("%s.%s-%d", path.c_str(), kind, ++attempt);
-  } while (std::filesystem::exists(aside, error));
+  } while (std::filesystem::exists(std::filesystem::symlink_status(aside, error)));
   std::filesystem::rename(path, aside, error);
   logError(why + (error ? "" : "; it is kept as " + aside));
   return !error;
@@ -167,35 +215,44 @@ Store::Store(const std::string& folder) : path_(folder + "progress.txt"), spareP
   keepSpare_ = spareReading == Reading::Unreadable;
 
   Copy* played = mainGood ? &main : spareGood ? &spare : nullptr;
-  const auto keepSpareAside = [&](const std::string& why) {
-    keepSpare_ =
-        !setAside(sparePath_, "not-played", "The spare store " + sparePath_ + " is not played, " + why);
-  };
   if (mainGood && spareGood) {
-    switch (standing(main, spare)) {
-      case Standing::Older: break;
-      case Standing::Newer:
-        logError(format("Using the spare store %s, generation %llu, newer than %s, generation %llu",
-                        sparePath_.c_str(), static_cast<unsigned long long>(spare.generation), path_.c_str(),
-                        static_cast<unsigned long long>(main.generation)));
-        played = &spare;
-        break;
-      case Standing::OfAnotherStore: keepSpareAside("being of another store than " + path_); break;
-      case Standing::PutBack: keepSpareAside("since " + path_ + " was put back from an older state"); break;
+    const bool spareWentOn = wentOnFrom(spare, main);
+    if (spareWentOn) {
+      logError(format("Using the spare store %s, generation %llu, newer than %s, generation %llu",
+                      sparePath_.c_str(), static_cast<unsigned long long>(spare.generation), path_.c_str(),
+                      static_cast<unsigned long long>(main.generation)));
+      played = &spare;
+    }
+    // The copy not played may hold progress of its own, as when the two went on apart: it is kept, and never
+    // written over, unless the one played holds all of it.
+    if (!spareWentOn && !holdsAllOf(main, spare)) {
+      keepSpare_ = !setAside(
+          sparePath_, "not-played",
+          "The spare store " + sparePath_ + " is not played, " +
+              (spare.name != main.name ? "being of another store than " : "having gone on apart from ") +
+              path_);
+    }
+    if (spareWentOn && !holdsAllOf(spare, main)) {
+      keepMain_ =
+          !setAside(path_, "not-played",
+                    "The store " + path_ + " is not played, " + sparePath_ + " having gone on from it");
     }
   } else if (spareGood) {
     logError("Using the last good store, " + sparePath_);
   }
-  if (!mainGood && spareGood) mainGeneration_ = mainGenerationBeside(spare);
+  // A spare written alone says what its main file was left at.
+  if (keepMain_ && spareGood) mainBeside_ = mainGood ? stateOf(main) : stateBeside(spare);
   if (played) {
     values_ = std::move(played->values);
     generation_ = played->generation;
     name_ = std::move(played->name);
+    launches_ = std::move(played->launches);
   }
+  launch_ = randomName();
   // A store is named when it begins from nothing, so that what is played beside a main file that cannot be
   // read stands in for that file and never takes its place. One of an older build is named at its first
   // flush that reaches both copies: a name in one copy alone would make the other a copy of another store.
-  if (!played || (name_.empty() && !keepMain_ && !keepSpare_)) name_ = newStoreName();
+  if (!played || (name_.empty() && !keepMain_ && !keepSpare_)) name_ = randomName();
   if (keepMain_ && keepSpare_) logError("The store is left as it is, and this session saves nothing");
 }
 
@@ -224,12 +281,14 @@ void Store::setBool(const std::string& key, bool value) { setText(key, value ? "
 
 bool Store::flush() {
   if (keepMain_ && keepSpare_) return false;
-  // A spare written alone says what its main file was left at.
-  const std::string bytes =
-      encode({.values = values_,
-              .generation = ++generation_,
-              .name = name_,
-              .mainGeneration = keepMain_ ? std::optional(mainGeneration_) : std::nullopt});
+  if (launches_.empty() || launches_.back().launch != launch_) launches_.push_back({launch_, 0});
+  if (launches_.size() > kLaunchesKept) launches_.erase(launches_.begin());
+  launches_.back().generation = ++generation_;
+  const std::string bytes = encode({.values = values_,
+                                    .generation = generation_,
+                                    .name = name_,
+                                    .launches = launches_,
+                                    .besideMain = keepMain_ ? std::optional(mainBeside_) : std::nullopt});
   if (!keepMain_ && !writeFileAtomically(path_, bytes)) {
     logError("Could not write the store " + path_);
     return false;

@@ -4,18 +4,27 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+/// A state that the store was flushed in: the launch that flushed it, and the number of that flush.
+struct StoreState {
+  std::string launch;  // none for a file of an older build
+  std::uint64_t generation = 0;
+  bool operator==(const StoreState&) const = default;
+};
 
 /// The persistent key-value store. Values are kept as text; one that is absent, or not of the type asked for,
 /// gives the fallback.
 ///
 /// Nothing reaches the disk before `flush`, which is atomic and durable. The file carries a checksum and has
-/// a spare copy, and each launch plays from the newer of the two: a damaged copy is set aside under another
-/// name. A file that cannot be read is not damaged: it is left as it is and never written over, and the game
-/// plays on from the other copy, or from nothing, saving what it can without hiding that file. A main file
-/// that is no earlier state of the spare, such as one copied in from elsewhere, is played, and the spare is
-/// set aside; what was played from nothing beside a main file that could not be read is such a spare.
+/// a spare copy, and each launch plays from one of the two: a damaged copy is set aside under another name. A
+/// file that cannot be read is not damaged: it is left as it is and never written over, and the game plays on
+/// from the other copy, or from nothing, saving what it can without hiding that file. The main file is played
+/// unless the spare went on alone from exactly that file. The copy not played is written over only when the
+/// one played holds all of it; otherwise, as when the two went on apart or one was put in place by hand, it
+/// is set aside.
 class Store {
  public:
   /// `folder` ends with a slash.
@@ -43,8 +52,12 @@ class Store {
   std::uint64_t generation_ = 0;
   // Made at random when the store begins; none for a store of an older build until both copies are written.
   std::string name_;
-  // The number that the main file was left at, when it cannot be read.
-  std::uint64_t mainGeneration_ = 0;
+  // Drawn at random for this session, and the last few launches that led to what it flushes, each at its last
+  // flush, this one last.
+  std::string launch_;
+  std::vector<StoreState> launches_;
+  // The state of the main file beside, when it is not written this session.
+  StoreState mainBeside_;
   // Not written this session.
   bool keepMain_ = false;
   bool keepSpare_ = false;
