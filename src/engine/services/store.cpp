@@ -49,8 +49,9 @@ bool isOwnKey(const std::string& key) {
 struct Copy {
   Values values;
   std::uint64_t generation = 0;
-  std::string name;                      // none in a file of an older build
-  std::vector<StoreState> launches;      // the same
+  // Neither is in a file of an older build.
+  std::string name;
+  std::vector<StoreState> launches;
   std::optional<StoreState> besideMain;  // in a spare written alone
 };
 
