@@ -15,6 +15,16 @@ import java.util.Locale;
 public final class Main {
   private static final String TITLE = "Little Nursery - arrows tilt, Space shakes, Esc goes back";
 
+  /** Held by the shell while it runs, against a second shell. */
+  private static final String SHELL_LOCK = "lock";
+
+  /**
+   * Held by the game while it plays, which takes it for itself as it starts, against a second copy with or without a
+   * shell. The shell holds it until then, and lets go of it first: the game's lock and this process's own on the
+   * same file would stand in each other's way.
+   */
+  private static final String GAME_LOCK = "progress.lock";
+
   private Main() {}
 
   public static void main(String[] arguments) throws IOException {
@@ -42,27 +52,64 @@ public final class Main {
     if (noDisplay != null) {
       throw new Refusal("cannot open a window: " + noDisplay);
     }
-    FileChannel lock = lockData(options.data);
-    try (lock) {
-      openWindow(options);
-      run(options, new Desktop(options.data.resolve("album")));
+    Desktop desktop = new Desktop(options.data.resolve("album"));
+    makeFolders(options.data);
+    FileChannel own = take(options.data, SHELL_LOCK);
+    try (own) {
+      FileChannel game = take(options.data, GAME_LOCK);
+      try (game) {
+        openWindow(options);
+        RQJni.serveWith(desktop, options.verbose);
+        System.loadLibrary("nursery");
+      }
+      run(options, desktop);
       Surface.close();
     }
   }
 
-  /** Makes the data folder and takes it for this copy: two copies would overwrite each other's coins. */
-  private static FileChannel lockData(Path data) throws Refusal {
+  private static void makeFolders(Path data) throws Refusal {
     Path album = data.resolve("album");
     try {
       Files.createDirectories(album);
-      FileChannel lock = FileChannel.open(data.resolve("lock"), StandardOpenOption.CREATE, StandardOpenOption.WRITE);
-      if (lock.tryLock() == null) {
-        lock.close();
-        throw new Refusal("another copy is already playing with " + data);
-      }
-      return lock;
     } catch (IOException error) {
       throw new Refusal("cannot keep progress in " + data + ": " + whyNot(album, error));
+    }
+  }
+
+  /**
+   * Takes a lock of the data folder for this copy, or refuses when another copy holds it: two copies would overwrite
+   * each other's coins. Where no lock can be had, for something other than a plain file at its name or a file system
+   * without locks, there is none, and the game plays on; its log says that a second copy would not be noticed.
+   */
+  private static FileChannel take(Path data, String name) throws Refusal {
+    Path file = data.resolve(name);
+    FileChannel lock;
+    try {
+      // A link could lead out of the folder, and a pipe would keep the opening waiting.
+      if (Files.exists(file, LinkOption.NOFOLLOW_LINKS) && !Files.isRegularFile(file, LinkOption.NOFOLLOW_LINKS)) {
+        return null;
+      }
+      lock = FileChannel.open(file, StandardOpenOption.CREATE, StandardOpenOption.WRITE, LinkOption.NOFOLLOW_LINKS);
+    } catch (IOException error) {
+      throw new Refusal("cannot keep progress in " + data + ": " + whyNot(data, error));
+    }
+    try {
+      if (lock.tryLock() != null) {
+        return lock;
+      }
+    } catch (IOException noLocks) {
+      closeQuietly(lock);
+      return null;
+    }
+    closeQuietly(lock);
+    throw new Refusal("another copy is already playing with " + data);
+  }
+
+  private static void closeQuietly(FileChannel lock) {
+    try {
+      lock.close();
+    } catch (IOException ignored) {
+      // Nothing was written through it.
     }
   }
 
@@ -95,8 +142,6 @@ public final class Main {
   }
 
   private static void run(Options options, Desktop desktop) {
-    RQJni.serveWith(desktop, options.verbose);
-    System.loadLibrary("nursery");
     String language = Locale.getDefault().getLanguage();
     Game.configure(options.assets.toString(), options.data.toString(), language, options.verbose);
     Game.init(Surface.width(), Surface.height());

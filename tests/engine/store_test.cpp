@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/services/files.h"
+#include "tests/support/store_folder.h"
 #include "tests/support/test_game.h"
 
 using namespace engine;
@@ -47,18 +48,8 @@ void mend(const std::string& path) {
   std::filesystem::rename(path + ".held", path);
 }
 
-class Stores : public testing::Test {
+class Stores : public StoreFolder {
  protected:
-  Stores() {
-    setLogSink([this](LogLevel, const std::string& line) { log.push_back(line); });
-  }
-  ~Stores() override { setLogSink({}); }
-
-  Store reopen() const { return Store(folder.path()); }
-  void emptyFolder() const {
-    std::filesystem::remove_all(folder.path());
-    std::filesystem::create_directory(folder.path());
-  }
   /// An empty folder but for a store that holds `coins`, with a fault in each copy.
   void startWith(int coins, Fault mainFault, Fault spareFault) const {
     emptyFolder();
@@ -88,10 +79,8 @@ class Stores : public testing::Test {
     return readFile(other.path() + "progress.txt").value_or("");
   }
 
-  drive::TemporaryFolder folder;
   std::string file = folder.path() + "progress.txt";
   std::string spare = file + ".spare";
-  std::vector<std::string> log;
 };
 
 std::string faultsNamed(Fault main, Fault spare) {
@@ -104,13 +93,15 @@ constexpr std::string_view kUnnamedFile =
     "checksum 543f29a3\n\"Store_Generation\" \"2\"\n\"My_Coins\" \"99\"\n\"My_Level\" \"4\"\n";
 
 TEST_F(Stores, KeepWhatWasFlushedAndNothingElse) {
-  Store store = reopen();
-  store.setText("a \"key\"\n", "a\\value\n");
-  store.setDouble("time", 1800000000.25);
-  store.setBool("bought", true);
-  store.setText("huge", "99999999999999999999");
-  store.flush();
-  store.setInt("late", 1);
+  {
+    Store store = reopen();
+    store.setText("a \"key\"\n", "a\\value\n");
+    store.setDouble("time", 1800000000.25);
+    store.setBool("bought", true);
+    store.setText("huge", "99999999999999999999");
+    store.flush();
+    store.setInt("late", 1);
+  }
 
   const Store again = reopen();
   EXPECT_EQ(again.text("a \"key\"\n"), "a\\value\n");
@@ -539,6 +530,7 @@ TEST_F(Stores, EveryLaunchIsPlayedOrKeptWhenTheCopiesWentOnApart) {
     std::set<int> held;
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      if (entry.path().filename() == Store::kLockName) continue;  // it holds no entries
       names.push_back(entry.path().filename());
       const drive::TemporaryFolder alone;
       std::filesystem::copy_file(entry.path(), alone.path() + "progress.txt");
@@ -574,7 +566,7 @@ TEST_F(Stores, ACopyIsSetAsideWhereNothingStandsNotEvenALinkThatLeadsNowhere) {
   }
 }
 
-TEST_F(Stores, WhatStandsWhereANewFileIsWrittenIsReplacedAndNeverWrittenThrough) {
+TEST_F(Stores, WhatStandsWhereANewFileIsWrittenIsNeverWrittenThroughAndALinkStays) {
   const drive::TemporaryFolder elsewhere;
   const std::string notes = elsewhere.path() + "notes.txt";
   for (const std::string& temporary : {file + ".new", spare + ".new"}) {
@@ -596,7 +588,9 @@ TEST_F(Stores, WhatStandsWhereANewFileIsWrittenIsReplacedAndNeverWrittenThrough)
 
       flushCoins(130);
       EXPECT_EQ(readFile(witness), before) << "the flush wrote into the file that the link names";
-      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+      // A second name of the store's own file is its own to replace; a link is somebody's.
+      EXPECT_EQ(std::filesystem::is_symlink(temporary), !hard);
+      EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(temporary)), !hard);
       for (const auto& path : {file, spare}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << path;
       }
@@ -605,26 +599,58 @@ TEST_F(Stores, WhatStandsWhereANewFileIsWrittenIsReplacedAndNeverWrittenThrough)
   }
 }
 
-TEST_F(Stores, ALaunchRemovesTheUniqueFilesThatKilledFlushesLeftAndNothingElse) {
-  const std::string leftovers[] = {file + ".new-a1B2c3", file + ".new-zzzzzz", spare + ".new-Q9q9Q9"};
-  const std::string others[] = {
-      file + ".new-a1B2c",
-      file + ".new-a1B2c3d",
-      file + ".new",
-      file + ".old-a1B2c3",
-      file + ".damaged-1",
-      spare + ".new-abc",
-      folder.path() + "notes.txt.new-a1B2c3",
-  };
+TEST_F(Stores, OnlyWhatAFlushLeftAsideIsRemovedAndSomebodysFileAtItsNameIsKept) {
   flushCoins(77);
-  for (const auto& path : leftovers) ASSERT_TRUE(writeFileAtomically(path, "half"));
-  for (const auto& path : others) ASSERT_TRUE(writeFileAtomically(path, "kept"));
+  const std::string stored = *readFile(file);
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool own;
+  } contents[] = {
+      {"nothing yet", "", true},
+      {"the start of a flush", stored.substr(0, 6), true},
+      {"a flush cut short", stored.substr(0, stored.size() / 2), true},
+      {"a whole flush", stored, true},
+      {"somebody's notes", "my own notes", false},
+      {"a checksum of somebody's", "checksum of my holiday\n", false},
+      {"nearly the store's form", "checksum 0123abcX\n", false},
+  };
+  // Each name that a flush writes under: the usual one beside each copy, and one of its own when that is
+  // taken.
+  const std::string names[] = {file + ".new", spare + ".new", file + ".new-backup", spare + ".new-Q9q9Q9"};
+  for (const auto& [what, bytes, own] : contents) {
+    for (const std::string& name : names) {
+      SCOPED_TRACE(name + " holds " + what);
+      ASSERT_TRUE(writeFileAtomically(name, bytes));
+      {
+        Store store = reopen();
+        EXPECT_EQ(store.getInt("coins"), 77);
+        store.setInt("coins", 78);
+        EXPECT_TRUE(store.flush());
+      }
+      if (own) {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(name)));
+      } else {
+        EXPECT_EQ(readFile(name), bytes);
+      }
+      EXPECT_EQ(reopen().getInt("coins"), 78);
+      flushCoins(77);
+      std::filesystem::remove(name);
+    }
+  }
+  // What a flush leaves aside is written by the store itself under names of that shape, and only those.
+  const std::string others[] = {
+      file + ".new-a1B2c", file + ".new-a1B2c3d", file + ".old-a1B2c3",
+      file + ".damaged-1", spare + ".new-abc",    folder.path() + "notes.txt.new-a1B2c3",
+  };
+  for (const auto& path : others) ASSERT_TRUE(writeFileAtomically(path, ""));
   std::filesystem::create_directory(file + ".new-folder");
+  std::filesystem::create_symlink(file, file + ".new-linked");
 
   EXPECT_EQ(reopen().getInt("coins"), 77);
-  for (const auto& path : leftovers) EXPECT_FALSE(std::filesystem::exists(path)) << path;
-  for (const auto& path : others) EXPECT_EQ(readFile(path), "kept") << path;
+  for (const auto& path : others) EXPECT_EQ(readFile(path), "") << path;
   EXPECT_TRUE(std::filesystem::is_directory(file + ".new-folder"));
+  EXPECT_TRUE(std::filesystem::is_symlink(file + ".new-linked"));
 }
 
 TEST_F(Stores, WhatIsNoPlainFileOrIsFarTooLargeIsDamagedAtOnce) {

@@ -47,6 +47,9 @@ Stage::Stage(const Options& options, WithoutApplication) : options_(options) {
   if (options_.data.empty()) options_.data = scratch_.path();
   if (options_.assets.empty()) options_.assets = NURSERY_ASSETS;
   std::filesystem::create_directories(options_.data);
+  // Refused before anything is made, as the shell refuses: a game that saved nothing would mislead whoever
+  // plays it, to reproduce a fault say.
+  if (Store::isHeld(std::filesystem::path(options_.data) / "")) throw std::runtime_error(heldFolder());
 
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   gl_.emplace(options.size.width, options.size.height);
@@ -73,6 +76,8 @@ Stage::~Stage() {
   setClock({});
 }
 
+std::string Stage::heldFolder() const { return "another copy is already playing with " + options_.data; }
+
 Platform Stage::platform() const {
   return {.assetRoot = std::filesystem::absolute(options_.assets),
           .writableFolder = std::filesystem::absolute(options_.data),
@@ -83,6 +88,7 @@ Platform Stage::platform() const {
 
 void Stage::launch(std::unique_ptr<Application> app) {
   app_ = std::move(app);
+  if (store().heldElsewhere()) throw std::runtime_error(heldFolder());  // taken meanwhile
   audio().setListener([this](const std::string& name) { sounds_.push_back(name); });
   for (const auto& [key, value] : options_.store) store().setText(key, value);
   if (!std::exchange(options_.store, {}).empty()) store().flush();

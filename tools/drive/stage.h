@@ -139,6 +139,9 @@ class Stage {
   void quit() { app_.reset(); }
 
  private:
+  /// The refusal of a folder that another launch holds.
+  std::string heldFolder() const;
+
   Options options_;
   TemporaryFolder scratch_;
   std::optional<HeadlessGl> gl_;

@@ -82,6 +82,12 @@ int createUnique(std::string& name, const std::string& stem) {
   return file;
 }
 
+/// A plain file, not a link to one, that the writer tells as its own.
+bool isLeftoverAt(const std::string& path, LeftoverTest isLeftover) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && isLeftover(path);
+}
+
 std::string asFolder(std::string path) {
   if (!path.ends_with('/')) path += '/';
   return path;
@@ -112,15 +118,18 @@ PlainFile readPlainFile(const std::string& path, std::size_t largest) {
   return read;
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+bool anyPlainFile(const std::string&) { return true; }
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, LeftoverTest isLeftover) {
   std::string aside = path + ".new";
-  // Whatever stands at that name, a kill's leftover or a link planted there, goes first, and the file is made
-  // anew without following links: a write must never reach the file that a link, or a second name, points at.
-  ::unlink(aside.c_str());
+  // A kill's leftover goes first, and the file is made anew without following links: a write must never reach
+  // the file that a link, or a second name, points at.
+  if (isLeftoverAt(aside, isLeftover)) ::unlink(aside.c_str());
   std::optional<Descriptor> file;
   file.emplace(aside, O_WRONLY | O_CREAT | O_EXCL);
   if (!file->isOpen()) {
-    // Something that cannot be written, a folder say, may be in the way: a name of its own goes beside it.
+    // Something else may be in the way, somebody's file, a link or a folder: a name of its own goes beside
+    // it.
     file.emplace(createUnique(aside, path + std::string(kUniqueSuffix)));
   }
   if (!writeAndSync(*file, bytes) || ::rename(aside.c_str(), path.c_str()) != 0) {
@@ -133,7 +142,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
   return true;
 }
 
-void removeLeftoversOfWrites(const std::string& path) {
+void removeLeftoversOfWrites(const std::string& path, LeftoverTest isLeftover) {
   namespace fs = std::filesystem;
   const fs::path target(path);
   const std::string stem = target.filename().string() + std::string(kUniqueSuffix);
@@ -142,7 +151,7 @@ void removeLeftoversOfWrites(const std::string& path) {
        entry.increment(error)) {
     const std::string name = entry->path().filename().string();
     if (name.size() == stem.size() + kUniqueLength && name.starts_with(stem) &&
-        fs::is_regular_file(entry->symlink_status(error))) {
+        isLeftoverAt(entry->path(), isLeftover)) {
       fs::remove(entry->path(), error);
     }
   }

@@ -22,13 +22,22 @@ struct PlainFile {
 /// Opening never waits, so that nothing but a plain file at the path is read, nor more than `largest` bytes.
 PlainFile readPlainFile(const std::string& path, std::size_t largest);
 
-/// Writes aside, syncs and renames: whatever happens, the path holds its old content or all of the new. The
-/// file aside is `path.new`, made anew in place of whatever was at that name, or `path.new-` and six
-/// characters when that name cannot be made; a kill before the rename leaves it behind.
-[[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes);
+/// Tells a plain file that a write of one's own left aside, which may be removed, from one that somebody put
+/// at that name. Asked only of a plain file, never of a link, a folder or a pipe.
+using LeftoverTest = bool (*)(const std::string& path);
 
-/// Removes the files aside of unique names that `writeFileAtomically(path, …)` left behind, and nothing else.
-void removeLeftoversOfWrites(const std::string& path);
+/// Any plain file: for a folder that holds nothing but the writer's own files.
+bool anyPlainFile(const std::string& path);
+
+/// Writes aside, syncs and renames: whatever happens, the path holds its old content or all of the new. The
+/// file aside is `path.new`, made anew in place of a leftover that `isLeftover` tells, or `path.new-` and six
+/// characters when something else is at that name; a kill before the rename leaves it behind.
+[[nodiscard]] bool writeFileAtomically(const std::string& path, std::string_view bytes,
+                                       LeftoverTest isLeftover = anyPlainFile);
+
+/// Removes the files aside of unique names that `writeFileAtomically(path, …)` left behind, as `isLeftover`
+/// tells them, and nothing else.
+void removeLeftoversOfWrites(const std::string& path, LeftoverTest isLeftover);
 
 /// Where the asset pack and the player's files are. Asset names are relative to the pack's root; a name that
 /// starts with a slash is a path of the file system.

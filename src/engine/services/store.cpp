@@ -172,8 +172,8 @@ bool setAside(const std::string& path, const char* kind, const std::string& why)
   return !error;
 }
 
-/// Takes a good file, and sets a damaged one aside.
-Reading load(const std::string& path, Copy& copy) {
+/// Takes a good file, and sets a damaged one aside when `mayMove`.
+Reading load(const std::string& path, Copy& copy, bool mayMove) {
   const PlainFile file = readPlainFile(path, kLargestFile);
   switch (file.state) {
     case PlainFile::State::Absent: return Reading::Absent;
@@ -188,8 +188,41 @@ Reading load(const std::string& path, Copy& copy) {
         return Reading::Good;
       }
   }
-  setAside(path, "damaged", "The store " + path + " is damaged");
+  if (mayMove) setAside(path, "damaged", "The store " + path + " is damaged");
   return Reading::Damaged;
+}
+
+/// What a flush of the store's leaves aside when it is cut short: nothing yet, or the start of a file in the
+/// store's form. Anything else at that name is somebody's own, and stays.
+bool isFlushLeftover(const std::string& path) {
+  const PlainFile file = readPlainFile(path, kLargestFile);
+  if (file.state != PlainFile::State::Read) return false;
+  constexpr std::string_view kChecksum = "checksum ";
+  constexpr std::size_t kDigits = 8;
+  const std::string_view start = std::string_view(file.bytes).substr(0, kChecksum.size() + kDigits + 1);
+  for (std::size_t i = 0; i < start.size(); ++i) {
+    const char c = start[i];
+    const bool fits = i < kChecksum.size()             ? c == kChecksum[i]
+                      : i < kChecksum.size() + kDigits ? (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')
+                                                       : c == '\n';
+    if (!fits) return false;
+  }
+  return true;
+}
+
+/// Says, once for the launch, that the folder is another's, or that a second launch would not be noticed.
+void reportLock(const FolderLock& lock, std::string folder) {
+  if (folder.ends_with('/')) folder.pop_back();
+  switch (lock.state()) {
+    case FolderLock::State::Taken: break;
+    case FolderLock::State::Held:
+      logError("The data folder " + folder +
+               " is in use by another launch: this one plays from what is stored and saves nothing");
+      break;
+    case FolderLock::State::Unavailable:
+      logError("Could not lock the data folder " + folder + " (" + lock.reason() +
+               "): a second launch on it would not be noticed");
+  }
 }
 
 template <class Number>
@@ -201,13 +234,19 @@ Number parse(const std::optional<std::string>& text, Number fallback) {
 
 }  // namespace
 
-Store::Store(const std::string& folder) : path_(folder + "progress.txt"), sparePath_(path_ + ".spare") {
-  removeLeftoversOfWrites(path_);
-  removeLeftoversOfWrites(sparePath_);
+Store::Store(const std::string& folder)
+    : lock_(folder + kLockName), path_(folder + "progress.txt"), sparePath_(path_ + ".spare") {
+  const bool held = heldElsewhere();
+  reportLock(lock_, folder);
+  // The files of the launch that holds the folder, its flushes' files aside among them, are not this one's.
+  if (!held) {
+    removeLeftoversOfWrites(path_, isFlushLeftover);
+    removeLeftoversOfWrites(sparePath_, isFlushLeftover);
+  }
   // Both copies are read: a flush that could reach only one of them left the other behind.
   Copy main, spare;
-  const Reading mainReading = load(path_, main);
-  const Reading spareReading = load(sparePath_, spare);
+  const Reading mainReading = load(path_, main, !held);
+  const Reading spareReading = load(sparePath_, spare, !held);
   const bool mainGood = mainReading == Reading::Good;
   const bool spareGood = spareReading == Reading::Good;
   // A file that cannot be read may hold the progress. It is not written over, and no new main file is made
@@ -226,14 +265,14 @@ Store::Store(const std::string& folder) : path_(folder + "progress.txt"), spareP
     }
     // The copy not played may hold progress of its own, as when the two went on apart: it is kept, and never
     // written over, unless the one played holds all of it.
-    if (!spareWentOn && !holdsAllOf(main, spare)) {
+    if (!held && !spareWentOn && !holdsAllOf(main, spare)) {
       keepSpare_ = !setAside(
           sparePath_, "not-played",
           "The spare store " + sparePath_ + " is not played, " +
               (spare.name != main.name ? "being of another store than " : "having gone on apart from ") +
               path_);
     }
-    if (spareWentOn && !holdsAllOf(spare, main)) {
+    if (!held && spareWentOn && !holdsAllOf(spare, main)) {
       keepMain_ =
           !setAside(path_, "not-played",
                     "The store " + path_ + " is not played, " + sparePath_ + " having gone on from it");
@@ -254,8 +293,14 @@ Store::Store(const std::string& folder) : path_(folder + "progress.txt"), spareP
   // read stands in for that file and never takes its place. One of an older build is named at its first
   // flush that reaches both copies: a name in one copy alone would make the other a copy of another store.
   if (!played || (name_.empty() && !keepMain_ && !keepSpare_)) name_ = randomName();
-  if (keepMain_ && keepSpare_) logError("The store is left as it is, and this session saves nothing");
+  if (held) {
+    keepMain_ = keepSpare_ = true;
+  } else if (keepMain_ && keepSpare_) {
+    logError("The store is left as it is, and this session saves nothing");
+  }
 }
+
+bool Store::isHeld(const std::string& folder) { return FolderLock::isHeld(folder + kLockName); }
 
 std::optional<std::string> Store::text(const std::string& key) const {
   const auto entry = values_.find(key);
@@ -290,11 +335,11 @@ bool Store::flush() {
                                     .name = name_,
                                     .launches = launches_,
                                     .besideMain = keepMain_ ? std::optional(mainBeside_) : std::nullopt});
-  if (!keepMain_ && !writeFileAtomically(path_, bytes)) {
+  if (!keepMain_ && !writeFileAtomically(path_, bytes, isFlushLeftover)) {
     logError("Could not write the store " + path_);
     return false;
   }
-  if (!keepSpare_ && !writeFileAtomically(sparePath_, bytes)) {
+  if (!keepSpare_ && !writeFileAtomically(sparePath_, bytes, isFlushLeftover)) {
     logError("Could not write the spare store " + sparePath_);
     return !keepMain_;
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/folder_lock.h"
+
 namespace engine {
 
 /// A state that the store was flushed in: the launch that flushed it, and the number of that flush.
@@ -25,10 +27,21 @@ struct StoreState {
 /// unless the spare went on alone from exactly that file. The copy not played is written over only when the
 /// one played holds all of it; otherwise, as when the two went on apart or one was put in place by hand, it
 /// is set aside.
+///
+/// A store takes its folder for as long as it lives. One that finds the folder held by another launch, in
+/// this process or another, plays from what is stored and changes nothing in the folder.
 class Store {
  public:
   /// `folder` ends with a slash.
   explicit Store(const std::string& folder);
+
+  /// The file in the folder that a store locks while it lives.
+  static constexpr const char* kLockName = "progress.lock";
+  /// Whether a launch holds the folder now, asked without taking it.
+  static bool isHeld(const std::string& folder);
+
+  /// Whether another launch held the folder when this store began, so that it saves nothing.
+  bool heldElsewhere() const { return lock_.state() == FolderLock::State::Held; }
 
   std::optional<std::string> text(const std::string& key) const;
   int getInt(const std::string& key, int fallback = 0) const;
@@ -45,6 +58,7 @@ class Store {
   bool flush();
 
  private:
+  FolderLock lock_;
   std::string path_;
   std::string sparePath_;
   std::map<std::string, std::string> values_;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Takes a data folder for one launch, so that a second launch on it can tell and keep from writing over the
+/// first. The lock is on a file in the folder, and the system lets go of it when the process ends, so a kill
+/// never leaves the folder held. It belongs to this lock's own opening of the file, not to the process: two
+/// locks in one process exclude each other as two processes do, and a lock that another part of the process
+/// holds on the same file, of the kind that is let go whenever any descriptor of the file closes, is neither
+/// let go by this one nor lets it go. Either kind in another process holds the folder against this one.
+class FolderLock {
+ public:
+  enum class State {
+    Taken,        // this launch holds the folder
+    Held,         // another launch holds it
+    Unavailable,  // no lock can be had there: a file system without locks, no file, something else at its
+                  // name
+  };
+
+  /// `path` is the lock's file; it is made when it is absent, and never written.
+  explicit FolderLock(const std::string& path);
+  ~FolderLock();
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&& other) noexcept;
+
+  /// Whether a lock holds the folder now, asked without taking it, so that a launch that asks is no launch
+  /// that holds it even for a moment.
+  static bool isHeld(const std::string& path);
+
+  State state() const { return state_; }
+  /// Why it is unavailable.
+  const std::string& reason() const { return reason_; }
+
+ private:
+  int file_ = -1;
+  State state_ = State::Unavailable;
+  std::string reason_;
+};
+
+}  // namespace engine
