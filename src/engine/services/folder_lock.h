@@ -7,9 +7,10 @@ namespace engine {
 /// Takes a data folder for one launch, so that a second launch on it can tell and keep from writing over the
 /// first. The lock is on a file in the folder, and the system lets go of it when the process ends, so a kill
 /// never leaves the folder held. It belongs to this lock's own opening of the file, not to the process: two
-/// locks in one process exclude each other as two processes do, and a lock that another part of the process
-/// holds on the same file, of the kind that is let go whenever any descriptor of the file closes, is neither
-/// let go by this one nor lets it go. Either kind in another process holds the folder against this one.
+/// locks in one process exclude each other as two processes do, and no other descriptor of the file that
+/// closes lets go of it. A lock of the kind that belongs to a process, on the same file, holds the folder
+/// against this one even in the same process, and is let go there by any descriptor of the file that closes,
+/// this one's too: a shell that takes one to refuse a second copy early lets go of it before the game begins.
 class FolderLock {
  public:
   enum class State {
