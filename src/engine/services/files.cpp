@@ -128,8 +128,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, Leftov
   std::optional<Descriptor> file;
   file.emplace(aside, O_WRONLY | O_CREAT | O_EXCL);
   if (!file->isOpen()) {
-    // Something else may be in the way, somebody's file, a link or a folder: a name of its own goes beside
-    // it.
+    // Somebody's file, a link or a folder may be in the way: a name of its own goes beside it.
     file.emplace(createUnique(aside, path + std::string(kUniqueSuffix)));
   }
   if (!writeAndSync(*file, bytes) || ::rename(aside.c_str(), path.c_str()) != 0) {

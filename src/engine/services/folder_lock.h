@@ -16,8 +16,7 @@ class FolderLock {
   enum class State {
     Taken,        // this launch holds the folder
     Held,         // another launch holds it
-    Unavailable,  // no lock can be had there: a file system without locks, no file, something else at its
-                  // name
+    Unavailable,  // none can be had: no locks on that file system, no file, or something else at its name
   };
 
   /// `path` is the lock's file; it is made when it is absent, and never written.
@@ -26,8 +25,8 @@ class FolderLock {
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) noexcept;
 
-  /// Whether a lock holds the folder now, asked without taking it, so that a launch that asks is no launch
-  /// that holds it even for a moment.
+  /// Whether a lock holds the folder now. Asking takes nothing, so that it never makes a launch that begins
+  /// meanwhile find the folder held.
   static bool isHeld(const std::string& path);
 
   State state() const { return state_; }
