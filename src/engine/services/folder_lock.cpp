@@ -10,6 +10,22 @@
 #include <utility>
 
 namespace engine {
+namespace {
+
+/// A write lock on the whole of the file, however long it grows.
+struct flock wholeFile() {
+  struct flock whole {};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;
+  return whole;
+}
+
+bool isPlainFile(int file) {
+  struct stat status {};
+  return ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
 
 FolderLock::FolderLock(const std::string& path) {
   const std::string name = std::filesystem::path(path).filename();
@@ -26,12 +42,10 @@ FolderLock::FolderLock(const std::string& path) {
     reason_ = std::strerror(errno);
     return;
   }
-  if (::fstat(file_, &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (!isPlainFile(file_)) {
     reason_ = name + " is not a plain file";
   } else {
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
+    struct flock whole = wholeFile();
     if (::fcntl(file_, F_OFD_SETLK, &whole) == 0) {
       state_ = State::Taken;
       return;
@@ -48,12 +62,8 @@ FolderLock::FolderLock(const std::string& path) {
 bool FolderLock::isHeld(const std::string& path) {
   const int file = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (file < 0) return false;
-  struct stat status {};
-  struct flock whole {};
-  whole.l_type = F_WRLCK;
-  whole.l_whence = SEEK_SET;
-  const bool held = ::fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
-                    ::fcntl(file, F_OFD_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;
+  struct flock whole = wholeFile();
+  const bool held = isPlainFile(file) && ::fcntl(file, F_OFD_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;
   ::close(file);
   return held;
 }

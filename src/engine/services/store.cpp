@@ -95,10 +95,14 @@ std::string randomName() {
   return format("%016llx", static_cast<unsigned long long>(bits));
 }
 
+/// The checksum line is this, then the checksum in so many lowercase hexadecimal digits, then a line break.
+constexpr std::string_view kChecksumStart = "checksum ";
+constexpr std::size_t kChecksumDigits = 8;
+
 std::string checksumLine(std::string_view body) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
   for (const unsigned char byte : body) hash = (hash ^ byte) * 16777619u;
-  return format("checksum %08x\n", hash);
+  return format("%s%0*x\n", kChecksumStart.data(), int(kChecksumDigits), hash);
 }
 
 std::string encode(const Copy& copy) {
@@ -197,14 +201,13 @@ Reading load(const std::string& path, Copy& copy, bool mayMove) {
 bool isFlushLeftover(const std::string& path) {
   const PlainFile file = readPlainFile(path, kLargestFile);
   if (file.state != PlainFile::State::Read) return false;
-  constexpr std::string_view kChecksum = "checksum ";
-  constexpr std::size_t kDigits = 8;
-  const std::string_view start = std::string_view(file.bytes).substr(0, kChecksum.size() + kDigits + 1);
+  const std::size_t digitsEnd = kChecksumStart.size() + kChecksumDigits;
+  const std::string_view start = std::string_view(file.bytes).substr(0, digitsEnd + 1);
   for (std::size_t i = 0; i < start.size(); ++i) {
     const char c = start[i];
-    const bool fits = i < kChecksum.size()             ? c == kChecksum[i]
-                      : i < kChecksum.size() + kDigits ? (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')
-                                                       : c == '\n';
+    const bool fits = i < kChecksumStart.size() ? c == kChecksumStart[i]
+                      : i < digitsEnd           ? (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')
+                                                : c == '\n';
     if (!fits) return false;
   }
   return true;
