@@ -5,6 +5,8 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SdlMedia REQUIRED IMPORTED_TARGET SDL2_image SDL2_ttf SDL2_mixer)
 
 find_package(CURL REQUIRED)
+# libcurl does its TLS with it, and the kit settles what it does at the exit.
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(pugixml REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)

@@ -1,5 +1,6 @@
 #include "kit/support/http_transfer.h"
 
+#include <openssl/crypto.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -38,8 +39,7 @@ Unfinished& unfinished() {
   return *instance;
 }
 
-// Registered after the TLS library's own clean-up, so it runs before it: no transfer may be inside the
-// library then, and none leaves a partial file behind.
+// Runs at the exit: once every transfer has given up, none leaves a partial file behind.
 void windUpAtExit() {
   Unfinished& state = unfinished();
   std::unique_lock lock(state.mutex);
@@ -48,10 +48,17 @@ void windUpAtExit() {
   for (const std::string& path : state.partialFiles) std::remove(path.c_str());
 }
 
+// The TLS library would otherwise free all of its state at the exit, while the workers' threads still end and
+// give back their own part of it: a part freed twice, or one that nothing holds any more. Workers are
+// detached and may outlive the exit's wait, so its state stays for the system to take back with the process.
+// Only the first initialisation of the library in the process sets this, so it comes before libcurl's.
+bool keepTlsStateAtExit() { return OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1; }
+
 Handle openHandle() {
   static std::mutex m_mutexSync;
   const std::lock_guard lock(m_mutexSync);
-  static const bool ready = curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK && std::atexit(windUpAtExit) == 0;
+  static const bool ready =
+      keepTlsStateAtExit() && curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK && std::atexit(windUpAtExit) == 0;
   return {ready ? curl_easy_init() : nullptr, &curl_easy_cleanup};
 }
 

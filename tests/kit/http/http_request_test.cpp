@@ -2,10 +2,13 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 
 #include "tests/kit/http/network_fixture.h"
+#include "tests/kit/http/test_copies.h"
 
 using namespace engine;
 using namespace PZSupports;
@@ -44,6 +47,16 @@ class HttpRequest : public NetworkTest, public PZHttpRequestDelegate {
   void sendAndStallHalfway(const std::string& body) {
     send(server_.serve("/slow", {.body = body, .halfway = Halfway::WaitForRelease}));
     ASSERT_TRUE(eventually([this] { return progress_ == 0.5; }));
+  }
+
+  /// In a copy of the exit test: leaves the process at the word, halfway through a download that trickles on,
+  /// so that its worker hears of the exit at once, as every other copy's does.
+  void exitHalfwayThroughADownload() {
+    request_->setFileSavePath(savePath());
+    send(server_.serve("/trickle", {.body = std::string(1'000'000, 'x'), .halfway = Halfway::Trickle}));
+    const bool underWay = eventually([this] { return progress_ > 0.5; }) && filesBesideSavePath() == 1;
+    TestCopies::readyAndWait();
+    std::exit(underWay ? 0 : 1);
   }
 
   void keepAGoodFile() {
@@ -196,19 +209,19 @@ TEST_F(HttpRequest, ACancelledTransferNeverTouchesTheNextOne) {
   EXPECT_EQ(request_->getResponseData(), "new news");
 }
 
-TEST_F(HttpRequest, ExitingDuringADownloadLeavesNoPartialFile) {
-  // The test runs again in a process of its own, which makes its folders in this test's.
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const std::string usualFolder = std::filesystem::temp_directory_path();
-  setenv("TMPDIR", downloads_.path().c_str(), 1);
-  EXPECT_EXIT(
-      {
-        request_->setFileSavePath(savePath());
-        sendAndStallHalfway("0123456789");
-        std::exit(filesBesideSavePath() == 1 ? 0 : 1);
-      },
-      testing::ExitedWithCode(0), "");
-  setenv("TMPDIR", usualFolder.c_str(), 1);
+// Exits that race the end of a download's worker go wrong only now and then, and most often on a busy
+// machine: the test starts many processes at once, more than there are cores, that all leave at one moment,
+// halfway through a download each. They are this test again, told apart by this variable.
+constexpr const char* kExitingProcess = "NURSERY_TEST_EXITING_PROCESS";
+
+TEST_F(HttpRequest, ExitingDuringADownloadEndsCleanlyAndLeavesNoPartialFile) {
+  if (std::getenv(kExitingProcess)) return exitHalfwayThroughADownload();
+
+  const int processes = 4 * static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  TestCopies copies(downloads_.path(), kExitingProcess);
+  for (int copy = 0; copy < processes; ++copy) ASSERT_TRUE(copies.start()) << "copy " << copy;
+  ASSERT_TRUE(copies.allReady()) << copies.faults();
+  EXPECT_EQ(copies.cleanEnds(), processes) << copies.faults();
 
   std::vector<std::string> partial;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(downloads_.path())) {

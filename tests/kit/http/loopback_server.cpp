@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <sstream>
 #include <utility>
@@ -38,8 +39,8 @@ std::string receiveRequest(int connection) {
   return request;
 }
 
-void sendText(int connection, const std::string& text) {
-  send(connection, text.data(), text.size(), MSG_NOSIGNAL);
+bool sendText(int connection, const std::string& text) {
+  return send(connection, text.data(), text.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(text.size());
 }
 
 std::string headOf(const LoopbackServer::Answer& answer) {
@@ -111,12 +112,25 @@ void LoopbackServer::handle(int connection) {
   sendText(connection, headOf(answer) + answer.body.substr(0, half));
   if (answer.halfway == Halfway::HangUp) return;
   if (answer.halfway == Halfway::WaitForRelease) waitForRelease();
-  sendText(connection, answer.body.substr(half));
+  std::size_t sent = half;
+  if (answer.halfway == Halfway::Trickle) {
+    while (sent < answer.body.size() && !isReleased() && sendText(connection, answer.body.substr(sent, 1))) {
+      ++sent;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    waitForRelease();  // as a stalled answer does, when the client hangs up first
+  }
+  sendText(connection, answer.body.substr(sent));
 }
 
 void LoopbackServer::waitForRelease() {
   std::unique_lock lock(mutex_);
   releasedChanged_.wait(lock, [this] { return released_; });
+}
+
+bool LoopbackServer::isReleased() const {
+  const std::scoped_lock lock(mutex_);
+  return released_;
 }
 
 LoopbackServer::Answer LoopbackServer::answerTo(const std::string& request) {

@@ -11,8 +11,8 @@
 /// its own. A path without an answer gets a 404 page.
 class LoopbackServer {
  public:
-  /// What happens once half of the body is sent.
-  enum class Halfway { GoOn, WaitForRelease, HangUp };
+  /// What happens once half of the body is sent. A trickle is a byte a millisecond until released.
+  enum class Halfway { GoOn, WaitForRelease, Trickle, HangUp };
 
   struct Answer {
     int status = 200;
@@ -39,6 +39,7 @@ class LoopbackServer {
   void acceptConnections();
   void handle(int connection);
   void waitForRelease();
+  bool isReleased() const;
   Answer answerTo(const std::string& request);
 
   int listener_;
