@@ -2,8 +2,8 @@
 # The bridge on a real virtual machine: against the real shell, a poor one, and none.
 source "$(dirname "$0")/common.sh"
 
-javac -cp "$build/nursery.jar" -d "$scratch/probe" "$here/Probe.java"
-javac -d "$scratch/poor" "$here/poor_shell/RQJni.java"
+compile_java -cp "$build/nursery.jar" -d "$scratch/probe" "$here/Probe.java"
+compile_java -d "$scratch/poor" "$here/poor_shell/RQJni.java"
 
 # probe CLASS_PATH [ALBUM]: prints exactly what is on standard input.
 probe() {

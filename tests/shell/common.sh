@@ -8,6 +8,9 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export SDL_AUDIODRIVER=dummy
 unset JAVA_TOOL_OPTIONS JDK_JAVA_OPTIONS SDL_VIDEODRIVER WAYLAND_DISPLAY DISPLAY
 
+# Java sources are UTF-8, whatever the locale of the one who runs the tests.
+compile_java() { javac -encoding UTF-8 "$@"; }
+
 fail() {
   echo "FAILED: $*" >&2
   [[ ! -f $scratch/log ]] || cat "$scratch/log" >&2

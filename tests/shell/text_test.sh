@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Texts cross the bridge as real UTF-8, both ways: paths with any character keep the game's files.
 source "$(dirname "$0")/common.sh"
+# Its texts and folder names are UTF-8, which the virtual machine reads arguments in only under a UTF-8 locale.
+export LC_ALL=C.UTF-8
 
 album="$scratch/album 🍼/"
 mkdir -p "$album"
-javac -d "$scratch/probe" "$here/TextProbe.java"
+compile_java -d "$scratch/probe" "$here/TextProbe.java"
 java -Xcheck:jni -Djava.library.path="$build" -cp "$scratch/probe" nursery.TextProbe "$album" >"$scratch/log" 2>&1 ||
   fail "the probe runs"
 diff - "$scratch/log" <<'END' || fail "the texts arrive whole"
@@ -34,7 +36,7 @@ END
 
 # The shell's own window takes its texts the same way.
 start_display
-javac -cp "$build/nursery.jar" -d "$scratch/probe" "$here/TitleProbe.java"
+compile_java -cp "$build/nursery.jar" -d "$scratch/probe" "$here/TitleProbe.java"
 java -Xcheck:jni -Djava.library.path="$build" -cp "$build/nursery.jar:$scratch/probe" nursery.TitleProbe "🍼 probe" \
   >"$scratch/log" 2>&1 &
 eventually "the probe's window opens" logged "window open"
