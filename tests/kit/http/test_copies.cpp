@@ -11,10 +11,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <thread>
+
+#include "engine/services/files.h"
 
 extern char** environ;
 
@@ -141,7 +141,7 @@ std::string TestCopies::faults() const {
     ++shown;
     faults << "copy " << index << ' ' << (copy.killed ? "did not end and was killed" : describe(copy.status))
            << "; its log:\n"
-           << std::string(std::istreambuf_iterator<char>(std::ifstream(copy.log).rdbuf()), {}) << '\n';
+           << engine::readFile(copy.log).value_or("(none)") << '\n';
   }
   return faults.str();
 }
